@@ -1,0 +1,32 @@
+// Base of everything drawn: world renderers (sprites, lines, particles, world text) and canvases.
+// Each frame the render pass draws world renderers through the camera, ordered by sorting layer, then
+// sorting order, then depth (larger z further back), then creation; overlay canvases come last, by their
+// sorting order.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace twelve {
+
+class Camera;
+
+class Renderer : public Component {
+ public:
+  // Sorting layers by name, in drawing order; unknown names sort as "Default".
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+  // Drawn after every world renderer (screen-space UI).
+  virtual bool IsOverlay() const { return false; }
+  // Draws this renderer for the given camera (null for overlays).
+  virtual void Render(const Camera* camera) = 0;
+  // Whether a renderer draws at all this frame (also false while its object is inactive).
+  virtual bool IsVisible() const;
+
+  static int SortingLayerIndex(const std::string& name);
+  // The app's sorting layers, back to front. Scenes can add their own names once, before use.
+  static void SetSortingLayers(const std::vector<std::string>& names);
+};
+
+}  // namespace twelve
