@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine.h"
 #include "Object.h"
 #include "Operations.h"
 #include "Routine.h"
@@ -82,6 +83,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend struct Engine::Impl;
   const OperationTable& Operations();
 
   GameObject* gameObject_ = nullptr;

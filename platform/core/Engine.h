@@ -23,9 +23,10 @@ class Scene;
 
 class Engine {
  public:
-  enum class Hook { BeforeFrame, FixedStep, AfterUpdate, Render, EndOfFrame, Shutdown };
+  // Hooks stay installed across Reset(); layers that keep per-object state clear it at Reset.
+  enum class Hook { BeforeFrame, FixedStep, AfterUpdate, Render, EndOfFrame, Reset, Shutdown };
 
-  // Resets the framework to an empty open scene: clocks, objects, scenes, hooks and queues.
+  // Resets the framework to an empty open scene: clocks, objects, scene list is kept, queues emptied.
   static void Reset();
   // Runs one frame that took `realDeltaSeconds` of real time.
   static void Frame(float realDeltaSeconds);
@@ -48,12 +49,7 @@ class Engine {
   static void EndBatch();
   static bool InBatch();
 
- private:
-  friend class Component;
-  friend class GameObject;
-  friend class Transform;
-  friend class SceneManager;
-  friend void Destroy(class Object*, float);
+  // The framework's state; only the core's own source files use it (see detail/EngineState.h).
   struct Impl;
   static Impl& I();
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Component.h"
+#include "Engine.h"
 #include "Object.h"
 #include "Operations.h"
 #include "Transform.h"
@@ -71,6 +72,8 @@ class GameObject final : public Object {
  private:
   friend class Transform;
   friend class Engine;
+  friend struct Engine::Impl;
+  friend void DontDestroyOnLoad(GameObject*);
   friend class Scene;
   GameObject() = default;
   Component* AttachComponent(std::unique_ptr<Component> c);

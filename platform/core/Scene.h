@@ -27,6 +27,8 @@ class Scene {
   friend class SceneManager;
   friend class GameObject;
   friend class Engine;
+  friend class Transform;
+  friend struct Engine::Impl;
   friend void DontDestroyOnLoad(GameObject*);
   std::string name_;
   int buildIndex_ = -1;
@@ -44,6 +46,7 @@ class AsyncOperation {
  private:
   friend class SceneManager;
   friend class Engine;
+  friend struct Engine::Impl;
   float progress_ = 0;
   bool done_ = false;
   int sceneIndex_ = -1;
