@@ -10,15 +10,7 @@
 
 namespace twelve {
 
-double CQuaternion::operator[](int index) const {
-  switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    case 3: return w;
-    default: throw std::out_of_range("Invalid CQuaternion index!");
-  }
-}
+double CQuaternion::operator[](int index) const { return const_cast<CQuaternion&>(*this)[index]; }
 
 double& CQuaternion::operator[](int index) {
   switch (index) {
