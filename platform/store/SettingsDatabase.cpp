@@ -1,0 +1,271 @@
+// SQLite in WAL mode with synchronous NORMAL: a flush is one transaction of prepared upserts.
+#include "platform/store/SettingsDatabase.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace twelve {
+namespace {
+
+// Bumped when the table layout changes; a file with another number is not read as ours.
+constexpr int kLayoutVersion = 1;
+enum StoredType { kInt = 0, kFloat = 1, kString = 2 };
+
+// A file that SQLite can open but whose content is unusable. Everything else (locked, read-only,
+// no permission, out of memory) is a passing condition and must never cost the player the file.
+bool IsDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+struct Statement {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = SQLITE_OK;
+  Statement(sqlite3* db, const char* sql) { rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+};
+
+std::string UtcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
+  return text;
+}
+
+}  // namespace
+
+SettingsDatabase::~SettingsDatabase() { Release(); }
+
+SettingsDatabase::Outcome SettingsDatabase::Fail(int rc, const std::string& what) {
+  error_ = Log::Cat(what, ": ", db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+  return IsDamage(rc) ? Outcome::Damaged : Outcome::Failed;
+}
+
+bool SettingsDatabase::Open(const std::string& path, std::unordered_map<std::string, SettingValue>& loaded) {
+  Close();
+  error_.clear();
+  Outcome outcome = TryOpen(path, loaded);
+  if (outcome == Outcome::Damaged) {
+    const std::string why = error_;
+    Release();
+    loaded.clear();
+    std::string aside;
+    if (!MoveAside(path, aside)) {
+      Log::Error(Log::Cat("The settings store ", path, " is damaged (", why, ") and could not be moved aside (",
+                          error_, "); settings are kept in memory only"));
+      return false;
+    }
+    Log::Error(Log::Cat("The settings store ", path, " was damaged (", why, "); moved it to ", aside,
+                        " and started a fresh one"));
+    outcome = TryOpen(path, loaded);
+  }
+  if (outcome != Outcome::Ok) {
+    Release();
+    loaded.clear();
+    return false;
+  }
+  return true;
+}
+
+SettingsDatabase::Outcome SettingsDatabase::TryOpen(const std::string& path,
+                                                    std::unordered_map<std::string, SettingValue>& loaded) {
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return Fail(rc, "cannot open " + path);
+  // Another copy of the app holding the file briefly should not fail a save outright.
+  sqlite3_busy_timeout(db_, 20);
+
+  // Only reads until the file is known to be ours: a file that is moved aside keeps its bytes as found.
+  std::string answer;
+  if ((rc = QueryText("PRAGMA quick_check", answer)) != SQLITE_OK) return Fail(rc, "cannot check " + path);
+  if (answer != "ok") {
+    error_ = "integrity check failed: " + answer;
+    return Outcome::Damaged;
+  }
+  bool empty = false;
+  if (Outcome layout = CheckLayout(empty); layout != Outcome::Ok) return layout;
+
+  if ((rc = QueryText("PRAGMA journal_mode=WAL", answer)) != SQLITE_OK) return Fail(rc, "cannot set up " + path);
+  rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Fail(rc, "cannot set up " + path);
+  if (empty) {
+    const std::string create = Log::Cat(
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "PRAGMA user_version=", kLayoutVersion, ";COMMIT;");
+    rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      Outcome o = Fail(rc, "cannot create the settings table");
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      return o;
+    }
+  }
+
+  struct {
+    sqlite3_stmt** stmt;
+    const char* sql;
+  } prepared[] = {
+      {&upsert_, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+      {&delete_, "DELETE FROM kv WHERE key = ?1"},
+      {&clear_, "DELETE FROM kv"},
+  };
+  for (auto& p : prepared) {
+    rc = sqlite3_prepare_v3(db_, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.stmt, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, "cannot prepare the settings statements");
+  }
+  return Load(loaded);
+}
+
+int SettingsDatabase::QueryText(const char* sql, std::string& answer) {
+  answer.clear();
+  Statement q(db_, sql);
+  if (q.rc != SQLITE_OK) return q.rc;
+  const int rc = sqlite3_step(q.stmt);
+  if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.stmt, 0));
+  answer = text ? text : "";
+  return SQLITE_OK;
+}
+
+SettingsDatabase::Outcome SettingsDatabase::CheckLayout(bool& empty) {
+  std::string version, objects, columns;
+  int rc = QueryText("PRAGMA user_version", version);
+  if (rc == SQLITE_OK) rc = QueryText("SELECT count(*) FROM sqlite_master", objects);
+  if (rc == SQLITE_OK)
+    rc = QueryText("SELECT group_concat(name || ':' || pk, ',') FROM "
+                   "(SELECT name, pk FROM pragma_table_info('kv') ORDER BY cid)", columns);
+  if (rc != SQLITE_OK) return Fail(rc, "cannot read the layout");
+  empty = objects == "0";
+  if (empty) return Outcome::Ok;
+  if (version != std::to_string(kLayoutVersion)) {
+    error_ = "unknown layout version " + version;
+    return Outcome::Damaged;
+  }
+  if (columns != "key:1,type:0,value:0") {
+    error_ = "wrong layout: no settings table of the expected form";
+    return Outcome::Damaged;
+  }
+  return Outcome::Ok;
+}
+
+SettingsDatabase::Outcome SettingsDatabase::Load(std::unordered_map<std::string, SettingValue>& loaded) {
+  loaded.clear();
+  Statement rows(db_, "SELECT key, type, value FROM kv");
+  if (rows.rc != SQLITE_OK) return Fail(rows.rc, "cannot read the settings");
+  int rc;
+  while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 0));
+    std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(rows.stmt, 0)));
+    const int type = sqlite3_column_int(rows.stmt, 1);
+    const int stored = sqlite3_column_type(rows.stmt, 2);
+    bool readable = true;
+    if (type == kInt && stored == SQLITE_INTEGER) {
+      const sqlite3_int64 v = sqlite3_column_int64(rows.stmt, 2);
+      readable = v >= INT_MIN && v <= INT_MAX;
+      if (readable) loaded.emplace(std::move(key), static_cast<int>(v));
+    } else if (type == kFloat && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
+      loaded.emplace(std::move(key), static_cast<float>(sqlite3_column_double(rows.stmt, 2)));
+    } else if (type == kString && (stored == SQLITE_TEXT || stored == SQLITE_BLOB)) {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows.stmt, 2));
+      loaded.emplace(std::move(key),
+                     std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(rows.stmt, 2))));
+    } else {
+      readable = false;
+    }
+    // One unreadable value loses only that key; the rest of the store is kept.
+    if (!readable) Log::Warning(Log::Cat("Settings store: ignored the unreadable value of \"", key, "\""));
+  }
+  if (rc != SQLITE_DONE) return Fail(rc, "cannot read the settings");
+  return Outcome::Ok;
+}
+
+bool SettingsDatabase::MoveAside(const std::string& path, std::string& aside) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  aside = path + ".damaged-" + UtcStamp();
+  for (int n = 1; fs::exists(aside, ec); ++n) aside = Log::Cat(path, ".damaged-", UtcStamp(), "-", n);
+  fs::rename(path, aside, ec);
+  if (ec) {
+    error_ = Log::Cat("the damaged store could not be moved aside: ", ec.message());
+    return false;
+  }
+  // The log and index files belong to the damaged file; left behind they would be replayed into the new one.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+  }
+  return true;
+}
+
+bool SettingsDatabase::Step(sqlite3_stmt* stmt, const char* what) {
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc == SQLITE_DONE) return true;
+  error_ = Log::Cat(what, ": ", sqlite3_errmsg(db_));
+  return false;
+}
+
+bool SettingsDatabase::Write(bool clearFirst, const std::vector<Change>& changes) {
+  if (!db_) {
+    error_ = "the settings store is not open";
+    return false;
+  }
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    error_ = Log::Cat("cannot start a write: ", sqlite3_errmsg(db_));
+    return false;
+  }
+  bool ok = !clearFirst || Step(clear_, "cannot delete the settings");
+  for (size_t i = 0; ok && i < changes.size(); ++i) {
+    const std::string& key = *changes[i].key;
+    const SettingValue* value = changes[i].value;
+    sqlite3_stmt* stmt = value ? upsert_ : delete_;
+    // Keys and values only ever travel as bound parameters.
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value) {
+      if (const int* i32 = std::get_if<int>(value)) {
+        sqlite3_bind_int(stmt, 2, kInt);
+        sqlite3_bind_int(stmt, 3, *i32);
+      } else if (const float* f = std::get_if<float>(value)) {
+        sqlite3_bind_int(stmt, 2, kFloat);
+        sqlite3_bind_double(stmt, 3, *f);
+      } else {
+        const std::string& s = std::get<std::string>(*value);
+        sqlite3_bind_int(stmt, 2, kString);
+        sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+      }
+    }
+    ok = Step(stmt, value ? "cannot write a setting" : "cannot delete a setting");
+  }
+  if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    error_ = Log::Cat("cannot commit the settings: ", sqlite3_errmsg(db_));
+    ok = false;
+  }
+  if (!ok && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return ok;
+}
+
+void SettingsDatabase::Close() {
+  if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  Release();
+}
+
+void SettingsDatabase::Release() {
+  for (sqlite3_stmt** s : {&upsert_, &delete_, &clear_}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+}  // namespace twelve
