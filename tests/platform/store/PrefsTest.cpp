@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -65,6 +67,23 @@ TEST_F(PrefsTest, ValuesSurviveARestartAndCloseLeavesNoLogFile) {
 
   ASSERT_TRUE(Prefs::Close());
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"settings.db"});
+}
+
+TEST_F(PrefsTest, ASavedValueSurvivesTheProcessBeingKilled) {
+  ASSERT_TRUE(Prefs::Close());
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    // Saved the way the app saves on pause, then gone without closing.
+    bool ok = Prefs::Open() && (Prefs::SetInt("LevelWaterSort", 42), Prefs::Save());
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(Files::Exists(DbPath() + "-wal")) << "the save is still only in the log";
+  ASSERT_TRUE(Prefs::Open());
+  EXPECT_EQ(Prefs::GetInt("LevelWaterSort"), 42);
 }
 
 // Each row: what was stored under "k", then what each typed read gives with the defaults 9, 9.5 and "d".
