@@ -16,6 +16,7 @@ constexpr float kMinRelease = 0.003f;
 // Fades over the whole sound's ends, so even a recipe that starts at full level does not click.
 constexpr float kFadeIn = 0.002f;
 constexpr float kFadeOut = 0.005f;
+constexpr size_t kPitchStep = 16;
 
 float Finite(float v, float fallback = 0) { return std::isfinite(v) ? v : fallback; }
 float NonNegative(float v) { return std::max(0.0f, Finite(v)); }
@@ -125,10 +126,12 @@ void RenderVoice(const Voice& v, float rate, std::vector<float>& mix) {
     rng ^= rng << 13; rng ^= rng >> 17; rng ^= rng << 5;
     return static_cast<float>(rng) / 2147483648.0f - 1.0f;
   };
-  float phase = 0, held = nextNoise(), next = nextNoise();
+  float phase = 0, held = nextNoise(), next = nextNoise(), dt = 0;
   for (size_t i = first; i < last; ++i) {
     float t = static_cast<float>(i - first) / rate;
-    float dt = std::clamp(Frequency(v, t), 0.0f, maxF) / rate;
+    // Pitch moves slowly next to the sample rate: work it out every kPitchStep samples, which keeps long
+    // sweeps and jingles cheap to render.
+    if ((i - first) % kPitchStep == 0) dt = std::clamp(Frequency(v, t), 0.0f, maxF) / rate;
     float s = 0;
     switch (p.wave) {
       case Waveform::Sine: s = std::sin(kTwoPi * phase); break;

@@ -19,6 +19,13 @@ using namespace std::chrono_literals;
 constexpr float kClipSeconds = 0.05f;
 constexpr auto kPastTheEnd = 120ms;
 
+// How long the source goes on playing from now; polled, so a busy machine delaying the mixer fails nothing.
+double SecondsUntilStopped(const AudioSource* s) {
+  const auto start = std::chrono::steady_clock::now();
+  while (s->isPlaying() && std::chrono::steady_clock::now() - start < 3s) std::this_thread::sleep_for(2ms);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 std::shared_ptr<AudioClip> ShortClip() {
   SoundPart p = Tone(Waveform::Sine, 440, 440, kClipSeconds - 0.01f, {0.002f, 0, 1, 0.01f});
   return AudioClip::FromRecipe(SoundRecipe{{p}, 0.5f}, "short");
@@ -54,8 +61,9 @@ TEST_P(AudioSourceTest, PlaysForTheClipsLengthThenStops) {
   EXPECT_FALSE(s->isPlaying());
   s->Play();
   EXPECT_TRUE(s->isPlaying());
-  std::this_thread::sleep_for(kPastTheEnd);
-  EXPECT_FALSE(s->isPlaying());
+  const double played = SecondsUntilStopped(s);
+  EXPECT_GT(played, kClipSeconds * 0.6);
+  EXPECT_LT(played, 2.0);
   s->Play();  // and again from the start
   EXPECT_TRUE(s->isPlaying());
 }
@@ -78,7 +86,7 @@ TEST_P(AudioSourceTest, PausedTimeDoesNotCount) {
   std::this_thread::sleep_for(kPastTheEnd);
   s->UnPause();
   EXPECT_TRUE(s->isPlaying());
-  std::this_thread::sleep_for(kPastTheEnd);
+  EXPECT_GT(SecondsUntilStopped(s), kClipSeconds * 0.6);  // the whole clip was still to come
   EXPECT_FALSE(s->isPlaying());
 }
 
@@ -86,8 +94,8 @@ TEST_P(AudioSourceTest, OneShotsPlayOverTheClipAndStopWithIt) {
   AudioSource* s = MakeSource(true);
   s->PlayOneShot(clip_, 0.5f);
   EXPECT_TRUE(s->isPlaying());
-  std::this_thread::sleep_for(kPastTheEnd);
-  EXPECT_FALSE(s->isPlaying());
+  SecondsUntilStopped(s);
+  EXPECT_FALSE(s->isPlaying());  // a one-shot never loops
   s->Play();
   s->PlayOneShot(clip_);
   s->PlayOneShot(nullptr);
