@@ -14,9 +14,10 @@ namespace {
 
 void BM_SettingsFlush(benchmark::State& state) {
   std::string pattern = (std::filesystem::temp_directory_path() / "twelve-bench-XXXXXX").string();
-  const std::string folder = mkdtemp(pattern.data());
+  const char* made = mkdtemp(pattern.data());
+  const std::string folder = made ? made : "";
   Engine::Reset();
-  if (!Prefs::Open(folder + "/settings.db")) {
+  if (folder.empty() || !Prefs::Open(folder + "/settings.db")) {
     state.SkipWithError("cannot open the settings store");
     return;
   }

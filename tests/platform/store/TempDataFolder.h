@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ class TempDataFolder {
  public:
   TempDataFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "twelve-store-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    const char* made = mkdtemp(pattern.data());
+    if (!made) throw std::runtime_error("cannot create a temporary data folder");
+    path_ = made;
     DataFolder::SetOverride(path_);
   }
   ~TempDataFolder() {
