@@ -3,11 +3,15 @@
 
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
 namespace twelve {
 
 AudioSource::~AudioSource() { Stop(); }
 
 void AudioSource::Play() {
+  if (!clip) Log::Warning(Log::Cat("AudioSource on \"", gameObject() ? name() : "?", "\": Play without a clip"));
   Audio::StopVoice(voice_);
   voice_ = Audio::PlayVoice(clip, Level(1), loop);
   appliedVolume_ = volume;
