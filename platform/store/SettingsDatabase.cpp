@@ -84,7 +84,9 @@ SettingsDatabase::Outcome SettingsDatabase::TryOpen(const std::string& path,
   // Another copy of the app holding the file briefly should not fail a save outright.
   sqlite3_busy_timeout(db_, 20);
 
-  // Only reads until the file is known to be ours: a file that is moved aside keeps its bytes as found.
+  // Only reads until the file is known to be ours, so a file that is moved aside keeps its bytes (and its
+  // log file) as found: closing would otherwise fold the log into it, or delete the log.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   std::string answer;
   if ((rc = QueryText("PRAGMA quick_check", answer)) != SQLITE_OK) return Fail(rc, "cannot check " + path);
   if (answer != "ok") {
@@ -93,6 +95,7 @@ SettingsDatabase::Outcome SettingsDatabase::TryOpen(const std::string& path,
   }
   bool empty = false;
   if (Outcome layout = CheckLayout(empty); layout != Outcome::Ok) return layout;
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   if ((rc = QueryText("PRAGMA journal_mode=WAL", answer)) != SQLITE_OK) return Fail(rc, "cannot set up " + path);
   rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);

@@ -251,6 +251,9 @@ TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndAFreshOneStarted) {
     for (auto& n : NamesStartingWith("settings.db")) std::filesystem::remove(folder_ / n);
     ASSERT_TRUE(Files::WriteAtomic(folder_ / "history.bytes", "player history"));
     c.damage(DbPath());
+    // A log file left beside the damaged one belongs to it, not to the fresh store.
+    const std::string junkLog(3000, '\x33');
+    ASSERT_TRUE(Files::WriteAtomic(DbPath() + "-wal", junkLog));
     std::string damagedBytes;
     ASSERT_TRUE(Files::ReadAll(DbPath(), damagedBytes));
     Log::ClearCaptured();
@@ -259,12 +262,16 @@ TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndAFreshOneStarted) {
     EXPECT_FALSE(Prefs::HasKey("level0"));
     const std::string log = Log::Captured();
     EXPECT_NE(log.find("was damaged"), std::string::npos) << log;
+    // The moved file, with its log (and the log's index, when one was made) beside it.
     auto aside = NamesStartingWith("settings.db.damaged-");
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_NE(log.find(aside[0]), std::string::npos) << "the log line names where the file went";
+    ASSERT_GE(aside.size(), 2u) << ::testing::PrintToString(folder_.Names());
+    std::sort(aside.begin(), aside.end());
+    EXPECT_NE(log.find(aside[0] + " and started a fresh one"), std::string::npos) << "the log names where it went";
     std::string kept;
     ASSERT_TRUE(Files::ReadAll(folder_ / aside[0], kept));
     EXPECT_TRUE(kept == damagedBytes) << "the damaged file is kept as it was found";
+    std::string keptLog;
+    EXPECT_TRUE(Files::ReadAll(folder_ / (aside[0] + "-wal"), keptLog) && keptLog == junkLog);
     std::string history;
     ASSERT_TRUE(Files::ReadAll(folder_ / "history.bytes", history));
     EXPECT_EQ(history, "player history");
