@@ -57,6 +57,7 @@ bool SettingsDatabase::Open(const std::string& path, std::unordered_map<std::str
   Outcome outcome = TryOpen(path, loaded);
   if (outcome == Outcome::Damaged) {
     const std::string why = error_;
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Release();
     loaded.clear();
     std::string aside;
