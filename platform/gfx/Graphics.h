@@ -16,17 +16,21 @@ namespace twelve {
 // A GPU (or software) texture. Shared: the cache and every sprite using it hold it.
 class Texture {
  public:
-  Texture(SDL_Texture* t, int w, int h) : handle_(t), width_(w), height_(h) {}
+  // Takes ownership of t, which must belong to the renderer of the current Init.
+  Texture(SDL_Texture* t, int w, int h);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   int width() const { return width_; }
   int height() const { return height_; }
   SDL_Texture* handle() const { return handle_; }
+  // False once the renderer it was made for has shut down (drawing it then does nothing).
+  bool valid() const;
 
  private:
   SDL_Texture* handle_;
   int width_, height_;
+  unsigned generation_;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -44,6 +48,7 @@ struct TextStyle {
   float minSize = 10;
   bool richText = true;    // <color=#RRGGBB>..</color> and <b>..</b> tags
   float lineSpacing = 1;
+  bool operator==(const TextStyle&) const = default;
 };
 
 struct GraphicsOptions {
@@ -59,6 +64,7 @@ void Shutdown();
 bool IsInitialised();
 bool IsHeadless();
 // Output size in pixels (the window's drawable size, or the surface's).
+// Before Init these report the reference size 720x1280, so cameras work without a back end.
 int ScreenWidth();
 int ScreenHeight();
 // The window was resized: the back end re-reads the size (the platform layer calls this).
@@ -77,10 +83,18 @@ TexturePtr RoundedRect(int width, int height, int radius);
 TexturePtr Polygon(const std::vector<Vec2>& pointsInPixels, int width, int height);
 // A single glyph of the font (chess pieces, symbols), white.
 TexturePtr Glyph(const std::string& utf8, int pixelSize, bool bold = false);
-// Renders text into a texture sized to its content, wrapped at maxWidth when > 0. Cached.
+// Renders text into a texture sized to its content, wrapped at maxWidth when > 0 and style.wrap is set.
+// Lines are aligned inside the texture by the style's horizontal alignment; placing the block in a box
+// is the caller's. The style colour's RGB (and rich-text colours) are baked in, its alpha is not: pass
+// it in the tint when drawing, so fades do not re-rasterise. Cached (bounded), null for empty text.
 TexturePtr RenderText(const std::string& utf8, const TextStyle& style, int maxWidth);
 // Size of the text block, laid out as RenderText would.
 Vec2 MeasureText(const std::string& utf8, const TextStyle& style, int maxWidth);
+// The font size to draw at: style.size, or with bestFit the largest size down to minSize at which the
+// text (wrapped at the box width) fits the box in pixels.
+float FitTextSize(const std::string& utf8, const TextStyle& style, Vec2 boxPixels);
+// Texts kept in the render cache (tests).
+int TextCacheCount();
 
 // A textured quad: corners in screen pixels (top-left, top-right, bottom-right, bottom-left), the source
 // rectangle in texture pixels (whole texture when width is 0), tinted and alpha-blended.
@@ -101,6 +115,9 @@ void PopClip();
 bool SaveScreenshot(const std::string& path);
 // Reads one pixel of the current frame (tests).
 Color ReadPixel(int x, int y);
+
+// The asset root: env TWELVE_ASSET_DIR, else the build's TWELVE_ASSET_DIR; joined with a relative path.
+std::string AssetFilePath(const std::string& assetPath);
 }  // namespace Graphics
 
 }  // namespace twelve

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 
@@ -14,6 +15,10 @@ class Camera;
 
 class Renderer : public Component {
  public:
+  // Every renderer joins the render pass's list for its lifetime, so a frame never walks the scene tree.
+  Renderer();
+  ~Renderer() override;
+
   // Sorting layers by name, in drawing order; unknown names sort as "Default".
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
@@ -26,7 +31,17 @@ class Renderer : public Component {
 
   static int SortingLayerIndex(const std::string& name);
   // The app's sorting layers, back to front. Scenes can add their own names once, before use.
+  // "Default" is added at the front when the list lacks it.
   static void SetSortingLayers(const std::vector<std::string>& names);
+  static const std::vector<std::string>& SortingLayers();
+
+  // Creation order, the last tie-breaker of the draw order.
+  long long renderSequence() const { return renderSequence_; }
+
+ private:
+  friend class RenderPass;
+  long long renderSequence_ = 0;
+  size_t registryIndex_ = 0;
 };
 
 }  // namespace twelve

@@ -57,6 +57,7 @@ class Sprite {
   Border border_;
   float pixelsPerUnit_ = 100;
   float param_ = 0;                 // ring thickness, corner radius or glyph boldness
+  float fontSize_ = 0;              // glyph pixel size at the nominal size
   std::vector<Vec2> points_;        // polygon
   TexturePtr texture_;              // Source::Texture
 };

@@ -1,0 +1,333 @@
+// Window and headless set-up, frames, clipping, the primitive draws and read-back.
+#include "platform/gfx/Graphics.h"
+
+#include <cstdlib>
+
+#include <SDL_image.h>
+
+#include "platform/core/Log.h"
+#include "platform/gfx/detail/GraphicsState.h"
+
+namespace twelve {
+
+namespace gfx {
+GraphicsState& G() {
+  static GraphicsState state;
+  return state;
+}
+}  // namespace gfx
+
+using gfx::G;
+using gfx::ToSdl;
+
+Texture::Texture(SDL_Texture* t, int w, int h) : handle_(t), width_(w), height_(h), generation_(G().generation) {}
+
+Texture::~Texture() {
+  // A texture that outlived its renderer was freed with it.
+  if (handle_ && valid()) SDL_DestroyTexture(handle_);
+}
+
+bool Texture::valid() const { return G().initialised && generation_ == G().generation; }
+
+namespace {
+
+// The portrait reference shape, scaled down to fit the usable screen.
+void FitWindowSize(int& w, int& h) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+  float scale = std::min({1.0f, usable.w * 0.95f / w, usable.h * 0.9f / h});
+  w = std::max(90, static_cast<int>(w * scale));
+  h = std::max(160, static_cast<int>(h * scale));
+}
+
+bool CreateWindowRenderer(const GraphicsOptions& o) {
+  auto& g = G();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(Log::Cat("Graphics: no video: ", SDL_GetError()));
+    return false;
+  }
+  int w = o.width, h = o.height;
+  FitWindowSize(w, h);
+  g.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                              SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!g.window) {
+    Log::Error(Log::Cat("Graphics: cannot open a window: ", SDL_GetError()));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!g.renderer) {
+    Log::Warning(Log::Cat("Graphics: no accelerated renderer (", SDL_GetError(), "), using software"));
+    g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!g.renderer) {
+    Log::Error(Log::Cat("Graphics: cannot create a renderer: ", SDL_GetError()));
+    SDL_DestroyWindow(g.window);
+    g.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  return true;
+}
+
+bool CreateHeadlessRenderer(const GraphicsOptions& o) {
+  auto& g = G();
+  // XRGB output matches what a software window shows, pixel for pixel.
+  g.surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_RGB888);
+  if (g.surface) g.renderer = SDL_CreateSoftwareRenderer(g.surface);
+  if (!g.renderer) {
+    Log::Error(Log::Cat("Graphics: cannot create the headless renderer: ", SDL_GetError()));
+    if (g.surface) SDL_FreeSurface(g.surface);
+    g.surface = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void ApplyClip() {
+  auto& g = G();
+  g.clipEmpty = false;
+  if (g.clips.empty()) {
+    SDL_RenderSetClipRect(g.renderer, nullptr);
+    return;
+  }
+  const SDL_Rect& r = g.clips.back();
+  if (r.w <= 0 || r.h <= 0) {
+    g.clipEmpty = true;  // SDL reads an empty rectangle as "no clipping"
+    return;
+  }
+  SDL_RenderSetClipRect(g.renderer, &r);
+}
+
+bool CanDraw() { return G().renderer && !G().clipEmpty; }
+
+SDL_Vertex MakeVertex(Vec2 p, SDL_Color c, Vec2 uv = {}) {
+  return SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{uv.x, uv.y}};
+}
+
+void FillConvex(const Vec2* points, int n, Color color) {
+  if (n < 3 || !CanDraw()) return;
+  auto& g = G();
+  SDL_Color c = ToSdl(color);
+  g.vertices.clear();
+  g.indices.clear();
+  for (int i = 0; i < n; ++i) g.vertices.push_back(MakeVertex(points[i], c));
+  for (int i = 1; i + 1 < n; ++i) {
+    g.indices.push_back(0);
+    g.indices.push_back(i);
+    g.indices.push_back(i + 1);
+  }
+  SDL_RenderGeometry(g.renderer, nullptr, g.vertices.data(), n, g.indices.data(),
+                     static_cast<int>(g.indices.size()));
+}
+
+}  // namespace
+
+namespace Graphics {
+
+bool Init(const GraphicsOptions& options) {
+  if (G().initialised) Shutdown();
+  auto& g = G();
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(Log::Cat("Graphics: fonts unavailable: ", TTF_GetError()));
+  IMG_Init(IMG_INIT_PNG);
+  g.headless = options.headless;
+  bool ok = options.headless ? CreateHeadlessRenderer(options) : CreateWindowRenderer(options);
+  if (!ok) return false;
+  SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
+  ++g.generation;
+  g.initialised = true;
+  OnResize();
+  return true;
+}
+
+void Shutdown() {
+  auto& g = G();
+  if (!g.initialised) return;
+  g.images.clear();
+  g.missing.clear();
+  g.shapes.clear();
+  gfx::ClearTextCache();
+  g.clips.clear();
+  g.clipEmpty = false;
+  // Textures still held by sprites become stale here; SDL frees them with the renderer.
+  ++g.generation;
+  g.initialised = false;
+  SDL_DestroyRenderer(g.renderer);
+  g.renderer = nullptr;
+  if (g.surface) SDL_FreeSurface(g.surface);
+  g.surface = nullptr;
+  if (g.window) {
+    SDL_DestroyWindow(g.window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  g.window = nullptr;
+  gfx::CloseFonts();
+  g.width = 720;
+  g.height = 1280;
+}
+
+bool IsInitialised() { return G().initialised; }
+bool IsHeadless() { return G().headless; }
+int ScreenWidth() { return G().width; }
+int ScreenHeight() { return G().height; }
+
+void OnResize() {
+  auto& g = G();
+  if (!g.renderer) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(g.renderer, &w, &h) == 0 && w > 0 && h > 0) {
+    g.width = w;
+    g.height = h;
+  }
+}
+
+void BeginFrame(Color clear) {
+  auto& g = G();
+  if (!g.renderer) return;
+  g.clips.clear();
+  ApplyClip();
+  SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawColor(g.renderer, c.r, c.g, c.b, 255);
+  SDL_RenderClear(g.renderer);
+}
+
+void EndFrame() {
+  auto& g = G();
+  if (g.renderer && g.window) SDL_RenderPresent(g.renderer);
+}
+
+void DrawQuad(const Texture& texture, const Vec2 corners[4], Rect source, Color tint) {
+  if (!CanDraw() || !texture.valid() || tint.a <= 0) return;
+  auto& g = G();
+  if (source.width <= 0 || source.height <= 0)
+    source = {0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
+  SDL_Color c = ToSdl(tint);
+  SDL_Texture* t = texture.handle();
+  const float eps = 0.01f;
+  bool upright = std::fabs(corners[0].y - corners[1].y) < eps && std::fabs(corners[1].x - corners[2].x) < eps &&
+                 std::fabs(corners[2].y - corners[3].y) < eps && std::fabs(corners[3].x - corners[0].x) < eps &&
+                 corners[1].x > corners[0].x && corners[3].y > corners[0].y;
+  if (upright) {
+    // The fast path: a plain (scaled) copy, which software rendering blits directly.
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                 static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    SDL_FRect dst{corners[0].x, corners[0].y, corners[1].x - corners[0].x, corners[3].y - corners[0].y};
+    SDL_RenderCopyF(g.renderer, t, &src, &dst);
+    return;
+  }
+  // Rotated or mirrored: two textured triangles (far cheaper than a rotated copy in software).
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  float iw = 1.0f / texture.width(), ih = 1.0f / texture.height();
+  float u0 = source.x * iw, v0 = source.y * ih, u1 = (source.x + source.width) * iw,
+        v1 = (source.y + source.height) * ih;
+  SDL_Vertex v[4] = {MakeVertex(corners[0], c, {u0, v0}), MakeVertex(corners[1], c, {u1, v0}),
+                     MakeVertex(corners[2], c, {u1, v1}), MakeVertex(corners[3], c, {u0, v1})};
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(g.renderer, t, v, 4, kQuad, 6);
+}
+
+void FillPolygon(const std::vector<Vec2>& points, Color color) {
+  FillConvex(points.data(), static_cast<int>(points.size()), color);
+}
+
+void DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+  if (!CanDraw() || vertices.empty()) return;
+  if (texture && !texture->valid()) return;
+  auto& g = G();
+  g.vertices.clear();
+  for (const Vertex& v : vertices) g.vertices.push_back(MakeVertex(v.position, ToSdl(v.color), v.uv));
+  SDL_Texture* t = texture ? texture->handle() : nullptr;
+  if (t) {
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+  }
+  int n = static_cast<int>(g.vertices.size());
+  for (int i : indices)
+    if (i < 0 || i >= n) {
+      Log::Error("DrawGeometry: index out of range");
+      return;
+    }
+  SDL_RenderGeometry(g.renderer, t, g.vertices.data(), n, indices.empty() ? nullptr : indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void DrawLine(Vec2 a, Vec2 b, float width, Color color) {
+  Vec2 d = (b - a).Normalized();
+  if (d.SqrLength() == 0) return;
+  Vec2 n = Vec2{-d.y, d.x} * (std::max(width, 1.0f) * 0.5f);
+  Vec2 quad[4] = {a + n, b + n, b - n, a - n};
+  FillConvex(quad, 4, color);
+}
+
+void FillRect(Rect r, Color color) {
+  if (!CanDraw() || color.a <= 0) return;
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(G().renderer, c.r, c.g, c.b, c.a);
+  SDL_FRect f{r.x, r.y, r.width, r.height};
+  SDL_RenderFillRectF(G().renderer, &f);
+}
+
+void PushClip(Rect r) {
+  auto& g = G();
+  int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  int x1 = static_cast<int>(std::ceil(r.x + r.width)), y1 = static_cast<int>(std::ceil(r.y + r.height));
+  if (!g.clips.empty()) {
+    const SDL_Rect& p = g.clips.back();
+    x0 = std::max(x0, p.x);
+    y0 = std::max(y0, p.y);
+    x1 = std::min(x1, p.x + p.w);
+    y1 = std::min(y1, p.y + p.h);
+  }
+  g.clips.push_back(SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  if (g.renderer) ApplyClip();
+}
+
+void PopClip() {
+  auto& g = G();
+  if (g.clips.empty()) {
+    Log::Warning("PopClip without a matching PushClip");
+    return;
+  }
+  g.clips.pop_back();
+  if (g.renderer) ApplyClip();
+}
+
+bool SaveScreenshot(const std::string& path) {
+  auto& g = G();
+  if (!g.renderer) return false;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, g.width, g.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = shot && SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) Log::Error(Log::Cat("Screenshot to ", path, " failed: ", SDL_GetError()));
+  if (shot) SDL_FreeSurface(shot);
+  return ok;
+}
+
+Color ReadPixel(int x, int y) {
+  auto& g = G();
+  if (!g.renderer || x < 0 || y < 0 || x >= g.width || y >= g.height) return Color::Clear();
+  Uint32 px = 0;
+  SDL_Rect r{x, y, 1, 1};
+  if (SDL_RenderReadPixels(g.renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0) return Color::Clear();
+  return Color(((px >> 16) & 255) / 255.0f, ((px >> 8) & 255) / 255.0f, (px & 255) / 255.0f, 1.0f);
+}
+
+std::string AssetFilePath(const std::string& assetPath) {
+  if (!assetPath.empty() && assetPath[0] == '/') return assetPath;
+  std::string root;
+  if (const char* env = std::getenv("TWELVE_ASSET_DIR"); env && *env) root = env;
+#ifdef TWELVE_ASSET_DIR
+  if (root.empty()) root = TWELVE_ASSET_DIR;
+#endif
+  if (root.empty()) root = "assets";
+  if (root.back() != '/') root += '/';
+  return root + assetPath;
+}
+
+}  // namespace Graphics
+
+}  // namespace twelve

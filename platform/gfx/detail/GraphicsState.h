@@ -1,0 +1,59 @@
+// The drawing back end's process-wide state, shared by the gfx source files only.
+#pragma once
+
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/gfx/Graphics.h"
+
+namespace twelve::gfx {
+
+struct GraphicsState {
+  bool initialised = false;
+  bool headless = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;  // the headless target
+  int width = 720, height = 1280;
+  unsigned generation = 0;         // bumped at every Init and Shutdown; textures of older ones are stale
+
+  // Clip stack in pixels; `clipEmpty` when the nested intersection is empty (nothing may draw).
+  std::vector<SDL_Rect> clips;
+  bool clipEmpty = false;
+
+  // Texture caches by key, and the image paths already reported missing.
+  std::unordered_map<std::string, TexturePtr> images;
+  std::unordered_set<std::string> missing;
+  std::unordered_map<std::string, TexturePtr> shapes;
+
+  // Rendered texts, least recently used first.
+  struct TextEntry { std::string key; TexturePtr texture; };
+  std::list<TextEntry> textOrder;
+  std::unordered_map<std::string, std::list<TextEntry>::iterator> texts;
+
+  // Scratch buffers for geometry so the draw path does not allocate.
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
+GraphicsState& G();
+
+// Font faces: 0 regular, 1 bold, 2 mono, 3 mono bold. Null (logged once) when the font cannot open.
+TTF_Font* Font(int face, int pixelSize);
+void CloseFonts();
+// Creates a texture from a surface (not freed), with alpha blending; null on failure.
+TexturePtr MakeTexture(SDL_Surface* surface);
+void ClearTextCache();
+
+inline SDL_Color ToSdl(Color c) {
+  auto u = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {u(c.r), u(c.g), u(c.b), u(c.a)};
+}
+
+}  // namespace twelve::gfx

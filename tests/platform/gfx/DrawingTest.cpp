@@ -1,0 +1,222 @@
+// Sprites land where the camera says, sort by layer/order/depth, rotate, mirror and nine-slice
+// correctly; clipping and image loading behave.
+#include "GfxFixture.h"
+
+#include <SDL_image.h>
+
+#include "platform/core/Log.h"
+
+namespace twelve {
+namespace {
+
+const Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack{0, 0, 0};
+
+TEST_F(GfxTest, SpriteCoversTheCameraMappedRectangle) {
+  struct Case { Vec3 camera; float size; Vec3 sprite; float scale; };
+  const Case cases[] = {
+      {{0, 0, -10}, 6.4f, {1, 2, 0}, 1},
+      {{0.5f, -1, -10}, 6.4f, {1, 2, 0}, 2},
+      {{0, 0, -10}, 3.2f, {-1.5f, 0.5f, 0}, 0.5f},
+  };
+  SpriteRenderer* sr = Square("s", {}, kRed);
+  for (const Case& c : cases) {
+    camera->transform()->localPosition = c.camera;
+    camera->orthographicSize = c.size;
+    sr->transform()->localPosition = c.sprite;
+    sr->transform()->localScale = {c.scale, c.scale, 1};
+    Frame();
+    float half = 0.5f * c.scale;
+    Vec2 p = c.sprite;
+    EXPECT_TRUE(Near(At(p), kRed)) << "centre " << At(p);
+    EXPECT_TRUE(Near(At(p + Vec2{half * 0.9f, half * 0.9f}), kRed));
+    EXPECT_TRUE(Near(At(p + Vec2{-half * 0.9f, -half * 0.9f}), kRed));
+    EXPECT_TRUE(Near(At(p + Vec2{half * 1.1f, 0}), kBlack));
+    EXPECT_TRUE(Near(At(p + Vec2{0, -half * 1.1f}), kBlack));
+  }
+}
+
+TEST_F(GfxTest, SortingLayerThenOrderThenDepthThenCreationDecideTheTop) {
+  Renderer::SetSortingLayers({"Back", "Default", "Front"});
+  struct Look { std::string layer; int order; float z; };
+  struct Case { Look first, second; bool secondOnTop; };
+  const Case cases[] = {
+      {{"Front", 0, 0}, {"Back", 9, -5}, false},      // layer beats order and depth
+      {{"Default", 2, 0}, {"Default", 1, -5}, false},  // order beats depth
+      {{"Default", 0, -1}, {"Default", 0, 1}, false},  // larger z is further back
+      {{"Default", 0, 0}, {"Default", 0, 0}, true},    // then creation order
+      {{"Unknown", 1, 0}, {"Default", 0, 0}, false},   // unknown names sort as Default
+  };
+  for (const Case& c : cases) {
+    SpriteRenderer* a = Square("a", {0, 0, c.first.z}, kRed);
+    SpriteRenderer* b = Square("b", {0, 0, c.second.z}, kBlue);
+    a->sortingLayerName = c.first.layer;
+    a->sortingOrder = c.first.order;
+    b->sortingLayerName = c.second.layer;
+    b->sortingOrder = c.second.order;
+    Frame();
+    EXPECT_TRUE(Near(At({0, 0}), c.secondOnTop ? kBlue : kRed))
+        << c.first.layer << c.first.order << " vs " << c.second.layer << c.second.order;
+    Destroy(a->gameObject());
+    Destroy(b->gameObject());
+    Frame();
+  }
+}
+
+TEST_F(GfxTest, InactiveDisabledAndTransparentSpritesDrawNothing) {
+  SpriteRenderer* hidden = Square("hidden", {}, kRed);
+  SpriteRenderer* off = Square("off", {2, 0, 0}, kRed);
+  SpriteRenderer* clear = Square("clear", {-2, 0, 0}, kRed.WithAlpha(0));
+  hidden->gameObject()->SetActive(false);
+  off->SetEnabled(false);
+  Frame();
+  EXPECT_TRUE(Near(At({0, 0}), kBlack));
+  EXPECT_TRUE(Near(At({2, 0}), kBlack));
+  EXPECT_TRUE(Near(At({-2, 0}), kBlack));
+  EXPECT_EQ(RenderPass::LastDrawCount(), 1);  // only the transparent one was asked to draw
+  (void)clear;
+}
+
+// halves.svg: left half red; right half green on top and blue below.
+TEST_F(GfxTest, RotatedAndMirroredSpritesMoveTheirHalves) {
+  GameObject* g = GameObject::Create("halves");
+  auto* sr = g->AddComponent<SpriteRenderer>();
+  sr->sprite = Sprite::FromFile(Fixture("halves.svg"), {200, 200});  // 2 x 2 units
+  struct Case { float rotation; bool flipX, flipY; Color left, upperRight, lowerRight; };
+  const Case cases[] = {
+      {0, false, false, kRed, kGreen, kBlue},
+      {0, true, false, kGreen, kRed, kRed},      // green top-left, blue bottom-left
+      {0, false, true, kRed, kBlue, kGreen},
+      {180, false, false, kBlue, kRed, kRed},    // blue ends top-left, green bottom-left
+      {90, false, false, kGreen, kBlue, kRed},   // turned left: red at the bottom, green top-left
+  };
+  for (const Case& c : cases) {
+    g->transform()->SetLocalRotation(c.rotation);
+    sr->flipX = c.flipX;
+    sr->flipY = c.flipY;
+    Frame();
+    std::string what = "rotation " + std::to_string(c.rotation) + (c.flipX ? " flipX" : "") + (c.flipY ? " flipY" : "");
+    EXPECT_TRUE(Near(At({-0.5f, 0.5f}), c.left, 0.15f)) << what << " upper left " << At({-0.5f, 0.5f});
+    EXPECT_TRUE(Near(At({0.5f, 0.5f}), c.upperRight, 0.15f)) << what << " upper right " << At({0.5f, 0.5f});
+    EXPECT_TRUE(Near(At({0.5f, -0.5f}), c.lowerRight, 0.15f)) << what << " lower right " << At({0.5f, -0.5f});
+  }
+}
+
+TEST_F(GfxTest, SlicedSpriteKeepsItsCornersAndFillsItsSize) {
+  // 100 px with 30 px corners, sliced to 4 x 1 units (400 x 100 px): corners must stay 30 px round.
+  GameObject* g = GameObject::Create("panel");
+  auto* sr = g->AddComponent<SpriteRenderer>();
+  sr->sprite = Sprite::RoundedRect({100, 100}, 30);
+  sr->drawMode = SpriteRenderer::DrawMode::Sliced;
+  sr->size = {4, 1};
+  sr->color = kGreen;
+  Frame();
+  const float u = 0.01f;  // one pixel
+  Vec2 topLeft{-2, 0.5f};
+  EXPECT_TRUE(Near(At(topLeft + Vec2{3 * u, -3 * u}), kBlack)) << "the corner is cut round";
+  EXPECT_TRUE(Near(At(topLeft + Vec2{20 * u, -8 * u}), kGreen)) << "a stretched corner would leave this empty";
+  EXPECT_TRUE(Near(At(topLeft + Vec2{200 * u, -2 * u}), kGreen)) << "the top edge runs straight";
+  EXPECT_TRUE(Near(At({1.97f, 0}), kGreen));
+  EXPECT_TRUE(Near(At({2.03f, 0}), kBlack));
+  Rect b = sr->bounds();
+  EXPECT_NEAR(b.width, 4, 1e-4);
+  EXPECT_NEAR(b.height, 1, 1e-4);
+}
+
+TEST_F(GfxTest, NestedClipRectanglesIntersect) {
+  Graphics::BeginFrame(Color::Black());
+  Graphics::PushClip({100, 100, 200, 200});
+  Graphics::PushClip({250, 50, 200, 100});  // overlap: x 250..300, y 100..150
+  Graphics::FillRect({0, 0, 720, 1280}, kRed);
+  Graphics::PopClip();
+  Graphics::FillRect({0, 0, 720, 1280}, kBlue.WithAlpha(0.5f));
+  Graphics::PopClip();
+  EXPECT_TRUE(Near(Graphics::ReadPixel(275, 125), Color(0.5f, 0, 0.5f), 0.05f));  // red, then half blue
+  EXPECT_TRUE(Near(Graphics::ReadPixel(150, 150), Color(0, 0, 0.5f), 0.05f));     // only the outer clip
+  EXPECT_TRUE(Near(Graphics::ReadPixel(350, 125), kBlack));                       // outside the outer one
+  EXPECT_TRUE(Near(Graphics::ReadPixel(50, 50), kBlack));
+
+  // Disjoint clips draw nothing at all (SDL would read an empty rectangle as no clipping).
+  Graphics::PushClip({0, 0, 10, 10});
+  Graphics::PushClip({500, 500, 10, 10});
+  Graphics::FillRect({0, 0, 720, 1280}, kGreen);
+  Graphics::PopClip();
+  Graphics::PopClip();
+  EXPECT_TRUE(Near(Graphics::ReadPixel(505, 505), kBlack));
+  EXPECT_TRUE(Near(Graphics::ReadPixel(5, 5), kBlack));
+}
+
+TEST_F(GfxTest, SvgRasterisesPerSizeAndIsCached) {
+  TexturePtr small = Graphics::LoadImage(Fixture("badge.svg"), 32, 32);
+  TexturePtr large = Graphics::LoadImage(Fixture("badge.svg"), 64, 64);
+  ASSERT_TRUE(small && large);
+  EXPECT_NE(small, large);
+  EXPECT_EQ(small->width(), 32);
+  EXPECT_EQ(large->height(), 64);
+  EXPECT_EQ(Graphics::LoadImage(Fixture("badge.svg"), 32, 32), small);
+  // A sprite asks for its drawn size rounded up to a step, so nearby scales share one texture.
+  SpritePtr sprite = Sprite::FromFile(Fixture("badge.svg"));
+  EXPECT_EQ(sprite->size(), Vec2(64, 64));
+  EXPECT_EQ(sprite->TextureFor({57, 57}), sprite->TextureFor({60, 60}));
+  EXPECT_NE(sprite->TextureFor({57, 57}), sprite->TextureFor({120, 120}));
+}
+
+TEST_F(GfxTest, MissingOrBrokenImagesLogAndGiveNull) {
+  Log::SetCapture(true);
+  Log::ClearCaptured();
+  EXPECT_EQ(Graphics::LoadImage("nowhere/missing.svg", 32, 32), nullptr);
+  EXPECT_EQ(Graphics::LoadImage(Fixture("broken.png"), 32, 32), nullptr);
+  EXPECT_NE(Log::Captured().find("missing.svg"), std::string::npos);
+  EXPECT_NE(Log::Captured().find("broken.png"), std::string::npos);
+  // A sprite of a missing file draws nothing and breaks nothing.
+  GameObject* g = GameObject::Create("ghost");
+  g->AddComponent<SpriteRenderer>()->sprite = Sprite::FromFile("nowhere/missing.png");
+  Frame();
+  EXPECT_TRUE(Near(At({0, 0}), kBlack));
+  Log::SetCapture(false);
+}
+
+TEST_F(GfxTest, TexturesOutlivingTheBackEndGoStaleSafely) {
+  TexturePtr t = Graphics::Circle(64);
+  ASSERT_TRUE(t && t->valid());
+  Graphics::Shutdown();
+  EXPECT_FALSE(t->valid());
+  ASSERT_TRUE(Graphics::Init({.headless = true}));
+  Vec2 corners[4] = {{0, 0}, {64, 0}, {64, 64}, {0, 64}};
+  Graphics::DrawQuad(*t, corners, {}, Color::White());  // ignored, not a use of freed memory
+  EXPECT_TRUE(Near(Graphics::ReadPixel(32, 32), kBlack));
+}
+
+TEST_F(GfxTest, ShapesAreAntiAliasedWhiteCoverage) {
+  Graphics::BeginFrame(Color::Black());
+  TexturePtr c = Graphics::Circle(100);
+  Vec2 corners[4] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  Graphics::DrawQuad(*c, corners, {}, Color::White());
+  EXPECT_TRUE(Near(Graphics::ReadPixel(50, 50), Color::White()));
+  EXPECT_TRUE(Near(Graphics::ReadPixel(3, 3), kBlack));
+  // Somewhere on the rim, partial coverage gives grey.
+  bool grey = false;
+  for (int x = 5; x < 25 && !grey; ++x) {
+    float v = Graphics::ReadPixel(x, x).r;
+    grey = v > 0.1f && v < 0.9f;
+  }
+  EXPECT_TRUE(grey);
+  TexturePtr ring = Graphics::Ring(100, 0.2f);
+  Graphics::DrawQuad(*ring, corners, {}, kRed);
+  EXPECT_TRUE(Near(Graphics::ReadPixel(50, 50), Color::White())) << "the ring is hollow";
+  EXPECT_TRUE(Near(Graphics::ReadPixel(50, 5), kRed));
+}
+
+TEST_F(GfxTest, ScreenshotWritesAPng) {
+  Square("s", {}, kRed);
+  Frame();
+  std::string path = std::string(TWELVE_BINARY_DIR) + "/gfx_screenshot_test.png";
+  EXPECT_TRUE(Graphics::SaveScreenshot(path));
+  SDL_Surface* s = IMG_Load(path.c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 720);
+  EXPECT_EQ(s->h, 1280);
+  SDL_FreeSurface(s);
+}
+
+}  // namespace
+}  // namespace twelve
