@@ -1,0 +1,34 @@
+// A pressable button: fires onClick when released over itself without dragging away. While held it
+// shows the pressed look: 15 % darker and scaled to 0.95.
+#pragma once
+
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIEvent.h"
+
+namespace twelve {
+
+class Button : public Selectable, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+ public:
+  static constexpr float kPressedShade = 0.85f;
+  static constexpr float kPressedScale = 0.95f;
+
+  UIEvent<> onClick;
+  bool isPressed() const { return pressed_; }
+
+  void OnPointerDown(PointerEventData& e) override;
+  void OnPointerUp(PointerEventData& e) override;
+  void OnPointerClick(PointerEventData& e) override;
+  void OnDisable() override;
+
+ protected:
+  Color StateTint() const override;
+
+ private:
+  void Release();
+  bool pressed_ = false;
+  int pointer_ = 0;
+  Vec3 restScale_{1, 1, 1};
+};
+
+}  // namespace twelve
