@@ -1,0 +1,478 @@
+// CPool: table operations (states, rack, respots, queries) and the fixed-step simulation.
+#include "games/pool/rules/CPool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "games/common/geometry/CCommon.h"
+#include "games/common/geometry/CQuaternion.h"
+#include "games/common/geometry/CRay.h"
+
+namespace twelve::pool {
+
+namespace {
+
+using BallState = CBall::BallState;
+
+// Round half to even at two decimals, from the single-precision coordinate.
+double RoundMarker(double v) {
+  double widened = static_cast<double>(static_cast<float>(v));
+  return std::nearbyint(widened * 100) / 100;
+}
+
+std::string Num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+// Squared distance between two points in the table plane.
+double SqrDistance2D(const CVector3& a, const CVector3& b) {
+  double dx = a.x - b.x, dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+CVector3 CPool::EdgeNormal(const CVector3& a, const CVector3& b) {
+  return CVector3::Normalize(CVector3::Cross(b - a, {0, 0, 1}));
+}
+
+void CPool::Setup() {
+  if (PoolMode != EPoolMode::Tutorial) {
+    PositionList.clear();
+    for (const CBall& b : BallList) PositionList.push_back(b.Position);
+  }
+  static constexpr int kMouths[kHoleCount][2] = {{37, 3}, {4, 9}, {10, 16}, {17, 23}, {24, 29}, {30, 36}};
+  for (int i = 0; i < kHoleCount; ++i) {
+    HoleSegmentList[i][0] = EdgeList[kMouths[i][0]];
+    HoleSegmentList[i][1] = EdgeList[kMouths[i][1]];
+  }
+  for (int i = 0; i < kMarkerCount; ++i) PointList[i] = {RoundMarker(EdgeList[i].x), RoundMarker(EdgeList[i].y), 0};
+  crossings_.reserve(4);
+}
+
+// --- Table side ---
+
+void CPool::SetTableState(EPoolState state) {
+  PoolState = state;
+  if (state == EPoolState::None || state == EPoolState::Moving) {
+    HideCue();
+    HideHand();
+    return;
+  }
+  ResetCue();
+  ResetSpin();
+  ResetForce();
+  if (IsFirstShoot || IsShootFoul) ShowHand();
+  else HideHand();
+  switch (PoolMode) {
+    case EPoolMode::Single1:
+    case EPoolMode::Online:
+      if (IsLocalPlayerTurn && IsLocalPlayerTurn()) ShowForceBar(false);
+      break;
+    case EPoolMode::Tutorial:
+      break;
+    default:
+      ShowForceBar(false);
+      break;
+  }
+}
+
+void CPool::Reset() {
+  bool racked = true;
+  switch (PoolMode) {
+    case EPoolMode::Arcade:
+      for (int i = 0; i < kBallCount && i < static_cast<int>(PositionList.size()); ++i)
+        InitBall(i, PositionList[i].x, PositionList[i].y);
+      SetTableState(EPoolState::CueRotate);
+      break;
+    case EPoolMode::Online:
+      RackEightBall();
+      SetTableState(EPoolState::None);
+      break;
+    case EPoolMode::Tutorial:
+      InitBall(0, -10.1, -3.9);
+      InitBall(1, 13, 4.26);
+      SetTableState(EPoolState::CueRotate);
+      break;
+    case EPoolMode::Single1:
+    case EPoolMode::Single2:
+    case EPoolMode::Training:
+      RackEightBall();
+      SetTableState(EPoolState::CueRotate);
+      break;
+    default:
+      racked = false;
+      break;
+  }
+  (void)racked;
+  // After the table state: the hand icon above followed the flags from before the rack.
+  IsFirstShoot = true;
+  IsFirstFall = false;
+  TargetId = kTargetOpen;
+  Pocket.Reset();
+  Force.Reset();
+  BallsFall.clear();
+  BallsInPocket.clear();
+  PlaySound(EPoolSound::Rack, 1);
+}
+
+void CPool::RackEightBall() {
+  InitBall(0, -7.45, -1.47);
+  std::array<CVector3, 15> spots;
+  int s = 0;
+  for (int r = 0; r < 5; ++r) {
+    for (int i = 0; i <= r; ++i) {
+      int a = RandomRange(0, 11);
+      int b = RandomRange(0, 11);
+      spots[s++] = {r * 0.8833459118601273 + 7.45 + (a - 5) * 0.002, i * 1.02 - 1.47 - r * 0.51 + (b - 5) * 0.002, 0};
+    }
+  }
+  std::array<int, 15> numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  for (int j = 0; j < 15; ++j) std::swap(numbers[j], numbers[RandomRange(0, 15)]);
+  auto swapFirst = [&](auto pred, int spot) {
+    auto it = std::find_if(numbers.begin(), numbers.end(), pred);
+    if (it != numbers.end()) std::swap(*it, numbers[spot]);
+  };
+  swapFirst([](int n) { return n == 8; }, 4);
+  swapFirst([](int n) { return n >= 1 && n <= 7; }, 10);
+  swapFirst([](int n) { return n >= 9 && n <= 15; }, 14);
+  for (int k = 0; k < 15; ++k) InitBall(numbers[k], spots[k].x, spots[k].y);
+}
+
+void CPool::RespotAlongCentreLine(int id, double startX, double stepX, double limitX) {
+  CBall& ball = BallList[id];
+  if (!CheckBallFall(id) || ball.IsAlive()) return;
+  ball.State = BallState::Alive;
+  ball.Reset();
+  ball.Visible = true;
+  Pocket.RemoveBall(id);
+  for (double x = startX; stepX < 0 ? x > limitX : x < limitX; x += stepX) {
+    ball.SetPosition({x, -1.47, 0});
+    if (!CheckOverlapBall(ball)) break;
+  }
+}
+
+void CPool::RestoreBall0() { RespotAlongCentreLine(kCueBall, 0, -0.1, -14); }
+void CPool::RestoreBall8() { RespotAlongCentreLine(kEightBall, 7.45, 0.1, 14); }
+
+bool CPool::CheckOverlapBall(const CBall& ballCheck) const {
+  for (const CBall& b : BallList)
+    if (&b != &ballCheck && b.IsAlive() && (b.Position - ballCheck.Position).magnitude() <= 1.0) return true;
+  return false;
+}
+
+bool CPool::CheckOverlapBall(int id, const CVector3& position) const {
+  for (const CBall& b : BallList)
+    if (b.Id != id && b.IsAlive() && (b.Position - position).magnitude() <= 1.0) return true;
+  return false;
+}
+
+bool CPool::CheckBallFall(int id) const { return std::find(BallsFall.begin(), BallsFall.end(), id) != BallsFall.end(); }
+
+bool CPool::HasBallFall() const {
+  return std::any_of(BallsFall.begin(), BallsFall.end(), [](int id) { return id != kCueBall; });
+}
+
+bool CPool::CheckBallInPocket(int id) const {
+  return std::find(BallsInPocket.begin(), BallsInPocket.end(), id) != BallsInPocket.end();
+}
+
+void CPool::SetBallPosition(int id, const CVector3& position) {
+  if (id >= 0 && id < kBallCount) BallList[id].SetPosition(position);
+}
+
+void CPool::InitBall(int id, double x, double y) {
+  if (id < 0 || id >= kBallCount) return;
+  CBall& b = BallList[id];
+  b.Visible = true;
+  b.State = BallState::Alive;
+  b.Reset();
+  b.SetPosition({x, y, 0});
+}
+
+void CPool::ShowHand() {
+  if (PoolMode == EPoolMode::Tutorial) {
+    HandVisible = false;
+    return;
+  }
+  HandVisible = true;
+  HandPosition = BallList[kCueBall].Position + CVector3(0.63, -0.38, -2);
+}
+
+void CPool::ResetCue() {
+  CueVisible = true;
+  Cue.Reset(BallList[kCueBall].Position);
+}
+
+void CPool::ResetSpin() {
+  Spin.Reset();
+  IsBall0Curve = false;
+}
+
+const CHole* CPool::HoleOf(const CBall& ball) const {
+  if (ball.HoleIndex < 0 || ball.HoleIndex >= kHoleCount) return nullptr;
+  return &HoleList[ball.HoleIndex];
+}
+
+void CPool::BallInHandRect(bool beforeBreak, float& x, float& y, float& width, float& height) {
+  x = -14.3f;
+  y = -8.5f;
+  width = beforeBreak ? 6.85f : 28.6f;
+  height = 13.69f;
+}
+
+bool CPool::CanPlaceBall0(const CVector3& position) const {
+  if (CheckOverlapBall(kCueBall, position)) return false;
+  // A resting cue ball inside a capture radius would fall at once and could never be respotted.
+  for (const CHole& h : HoleList)
+    if ((position - h.Position).magnitude() < h.Radius) return false;
+  return true;
+}
+
+bool CPool::TapToAim(const CVector3& worldPoint) {
+  const CBall& cueBall = BallList[kCueBall];
+  for (const CBall& b : BallList) {
+    float dx = static_cast<float>(worldPoint.x) - static_cast<float>(b.Position.x);
+    float dy = static_cast<float>(worldPoint.y) - static_cast<float>(b.Position.y);
+    if (std::sqrt(dx * dx + dy * dy) <= 0.5f) {
+      CVector3 to = CVector3::Normalize(b.Position - cueBall.Position);
+      Cue.SetRotate(Cue.Angle + CVector3::SignedAngle(Cue.GetCurrentDirection(), to, {0, 0, 1}), true);
+      if (Events) Events->OnDebugLog("aim ball " + std::to_string(b.Id));
+      return true;
+    }
+  }
+  return false;
+}
+
+// --- Simulation ---
+
+void CPool::Shoot(const CVector3& force, double dt) {
+  StepCount = 0;
+  BallList[kCueBall].AddForce(force, dt);
+  BallsFall.clear();
+  IsTouchBall = IsTouchCushion = false;
+  TouchCushionBalls.clear();
+  FirstTouchId = -1;
+  TextDebug += "\nx = " + Num(force.x) + "\ny = " + Num(force.y);
+}
+
+bool CPool::HasBallMoving() const {
+  return std::any_of(BallList.begin(), BallList.end(), [](const CBall& b) { return b.IsMoving(); });
+}
+
+void CPool::FixedUpdate() {
+  FixedStep();
+  Pocket.FixedStep(*this);
+}
+
+void CPool::FixedStep() {
+  if (HasBallMoving() || PoolState != EPoolState::Moving) {
+    CollisionDetection();
+    for (CBall& b : BallList) b.Step(FixedDeltaTime);
+    ++StepCount;
+    return;
+  }
+  SetTableState(EPoolState::None);
+  if (OnFinishShoot) OnFinishShoot();
+  IsFirstShoot = false;
+  IsFirstFall = false;
+}
+
+void CPool::CollisionDetection() {
+  const double dt = FixedDeltaTime;
+  for (int c = 0; c < kBallCount; ++c) {
+    CBall& B = BallList[c];
+    B.HasTouch = false;
+    const CVector3 P = B.Position;
+
+    if (B.IsAlive()) {
+      for (int h = 0; h < kHoleCount; ++h) {
+        const CHole& hole = HoleList[h];
+        if ((P - hole.Position).magnitude() < hole.Radius) {
+          B.Fall(h, hole, dt);
+          B.LastTouchBall = -1;
+          Pocket.AddBall(B.Id);
+          BallsFall.push_back(B.Id);
+          if (B.Id != kCueBall) {
+            if (TargetId == kTargetOpen && !IsFirstShoot) IsFirstFall = true;
+            BallsInPocket.push_back(B.Id);
+          }
+          break;
+        }
+      }
+    }
+
+    CVector3 cushionPos{0, 0, 0}, cushionVel{0, 0, 0};
+    bool hasCushion = false;
+    if (B.State != BallState::Pocket) {
+      for (int i = 0; i < kMarkerCount - 1; ++i) {
+        CVector3 pos, vel;
+        if (!CheckBallTouchCushion(B, PointList[i], PointList[i + 1], pos, vel)) continue;
+        if (B.IsAlive()) {
+          IsTouchCushion = true;
+          B.HasTouch = true;
+          if (B.Id != kCueBall) TouchCushionBalls.insert(B.Id);
+          B.LastTouchBall = -1;
+          PlaySound(EPoolSound::Cushion, std::min(B.Velocity.magnitude() / 10, 1.0));
+          cushionPos = pos;
+          cushionVel = vel;
+          hasCushion = true;
+        }
+        break;
+      }
+    }
+
+    CVector3 cornerPos{0, 0, 0}, cornerVel{0, 0, 0}, cornerVertex{0, 0, 0};
+    bool hasCorner = false;
+    // A ball at rest never touches a corner. A contact point lies on the vertex's circle and within the
+    // sweep length s of both ends of the sweep, so a vertex farther than s + 0.5 from either end cannot
+    // be touched: skipping the angle gate for it changes no result.
+    if (B.IsMoving()) {
+      const double reach = (B.Position - B.NewPosition).magnitude() + 0.5 + 1e-3;
+      const double reach2 = reach * reach;
+      for (int j = 0; j < kMarkerCount; ++j) {
+        const CVector3& a = PointList[j];
+        if (SqrDistance2D(a, B.Position) > reach2 || SqrDistance2D(a, B.NewPosition) > reach2) continue;
+        const CVector3& prev = j == 0 ? PointList[kMarkerCount - 2] : PointList[j - 1];
+        const CVector3& next = j < kMarkerCount - 1 ? PointList[j + 1] : PointList[1];
+        if (CVector3::Angle(prev - a, B.Position - a) + CVector3::Angle(next - a, B.Position - a) <= 180) continue;
+        CVector3 pos, vel;
+        if (!CheckBallTouchCorner(B, a, EdgeNormal(prev, a), EdgeNormal(a, next), pos, vel)) continue;
+        B.LastTouchBall = -1;
+        IsTouchCushion = true;
+        B.HasTouch = true;
+        PlaySound(EPoolSound::Cushion, std::min(B.Velocity.magnitude() / 20, 1.0));
+        cornerPos = pos;
+        cornerVel = vel;
+        cornerVertex = a;
+        hasCorner = true;
+        break;
+      }
+    }
+
+    for (int k = c + 1; k < kBallCount; ++k) {
+      CBall& E = BallList[k];
+      if (!B.IsAlive() || !E.IsAlive() || !CheckBallTouchBall(B, E)) continue;
+      IsTouchBall = true;
+      if (c == kCueBall && FirstTouchId == -1) FirstTouchId = k;
+      B.LastTouchBall = E.Id;
+      E.LastTouchBall = B.Id;
+      const CVector3 vB = B.Velocity;
+      const CVector3 vE = E.Velocity;
+      const CVector3 r = vB - vE;
+      const CVector3 d = E.Position - B.Position;
+      CRay ray(B.Position, r);
+      double h = CVector3::Cross(ray.direction, d).magnitude();
+      double t = 0;
+      double rLen = r.magnitude();
+      if (rLen > 1e-4) {
+        double A = std::fabs(d.sqrMagnitude() - h * h);
+        double C = std::fabs(1 - h * h);
+        t = (std::sqrt(A) - std::sqrt(C)) / rLen - 1e-4;
+        if (t < 0) t = 0;
+      }
+      const CVector3 g = B.Position + vB * t;
+      const CVector3 o = E.Position + vE * t;
+      PlaySound(EPoolSound::Ball, std::min((vB.magnitude() + vE.magnitude()) * 0.5 / 40, 1.0));
+      const double fb = B.Bouncing;
+      const double fi = B.Inertial;
+      if (vB != CVector3(0, 0, 0)) {
+        CVector3 eB = CVector3::Normalize(o - g) * (std::cos(CCommon::GetAngle(o - g, vB)) * vB.magnitude());
+        E.AddForce(eB * fb, dt);
+        B.AddForce(-eB * fb + eB * fi, dt);
+        if (c == kCueBall && !IsBall0Curve) {
+          double spin = Cue.MinSpin + Cue.SpinLevel * (Cue.MaxSpin - Cue.MinSpin) / 11;
+          CVector3 kick = (CQuaternion::AngleAxis(Spin.GetAngle(), {0, 0, 1}) * vB) * Spin.GetRatio() * spin;
+          B.AddForce(kick, dt);
+          IsBall0Curve = true;
+        }
+      }
+      if (vE != CVector3(0, 0, 0)) {
+        CVector3 eE = CVector3::Normalize(g - o) * (std::cos(CCommon::GetAngle(g - o, vE)) * vE.magnitude());
+        B.AddForce(eE * fb, dt);
+        E.AddForce(-eE * fb + eE * fi, dt);
+      }
+    }
+
+    // Cushion and corner results come after the contacts and overwrite the velocity they gave.
+    bool useCushion = hasCushion && (!hasCorner || (cornerVertex - cushionPos).magnitude() <
+                                                       (cornerVertex - cornerPos).magnitude());
+    if (useCushion) {
+      B.SetPosition(cushionPos);
+      B.Velocity = cushionVel;
+    } else if (hasCorner) {
+      B.SetPosition(cornerPos);
+      B.Velocity = cornerVel;
+    }
+  }
+}
+
+bool CPool::CheckBallTouchCushion(const CBall& ball, const CVector3& p1, const CVector3& p2, CVector3& newPosition,
+                                  CVector3& newVelocity) const {
+  const CVector3 n = EdgeNormal(p1, p2);
+  const CVector3 a = p1 + n * 0.5;
+  const CVector3 b = p2 + n * 0.5;
+  newPosition = newVelocity = {0, 0, 0};
+  const CVector3& v = ball.Velocity;
+  if (v == CVector3(0, 0, 0)) return false;
+  const CVector3 sweep = ball.NewPosition - ball.Position;
+  CVector2 hit;
+  bool contact = CCommon::CheckLineSegmentIntersection(a, b, ball.Position, ball.NewPosition, hit) &&
+                 CVector3::Angle(n, sweep) >= 90;
+  if (!contact) {
+    // Already past the offset line, moving towards it and between the edge's ends: put back on it.
+    CVector3 back = ball.NewPosition + CVector3::Normalize(ball.Position - ball.NewPosition) * 1000;
+    contact = CCommon::CheckLineSegmentIntersection(a, b, ball.NewPosition, back, hit) &&
+              CVector3::Angle(n, sweep) > 90 && CVector3::Angle(b - a, ball.Position - a) < 90 &&
+              CVector3::Angle(a - b, ball.Position - b) < 90;
+  }
+  if (!contact) return false;
+  CVector2 reflected = CVector2::Reflect(v, n) * 0.95;
+  newVelocity = {reflected.x, reflected.y, 0};
+  newPosition = CVector3(hit) - CVector3::Normalize(v) * 1e-5;
+  return true;
+}
+
+bool CPool::CheckBallTouchCorner(CBall& ball, const CVector3& p, const CVector3& n1, const CVector3& n2,
+                                 CVector3& newPosition, CVector3& newVelocity) {
+  newPosition = newVelocity = {0, 0, 0};
+  const CVector3 v = ball.Velocity;
+  if (v == CVector3(0, 0, 0)) return false;
+  CCommon::CheckLineCircleIntersections(p, 0.5, ball.Position, ball.NewPosition, crossings_);
+  const double s = (ball.Position - ball.NewPosition).magnitude();
+  const double wedge = CCommon::GetAngle(n1, n2);
+  for (const CVector3& X : crossings_) {
+    CVector3 nX = CVector3::Normalize(X - p);
+    if ((X - ball.NewPosition).magnitude() > s || (X - ball.Position).magnitude() > s) continue;
+    if (std::fabs(wedge - (CCommon::GetAngle(n1, nX) + CCommon::GetAngle(n2, nX))) >= 1e-5) continue;
+    if (ball.IsAlive()) {
+      newPosition = X - CVector3::Normalize(ball.NewPosition - ball.Position) * 1e-5;
+      CVector2 reflected = CVector2::Reflect(v, nX) * 0.95;
+      newVelocity = {reflected.x, reflected.y, 0};
+      IsTouchCushion = true;
+      if (ball.Id != kCueBall) TouchCushionBalls.insert(ball.Id);
+      ball.LastTouchBall = -1;
+      PlaySound(EPoolSound::Cushion, std::min(v.magnitude() / 10, 1.0));
+    }
+    // A ball out of play keeps the zero outputs and is put at (0, 0, 0) at rest.
+    return true;
+  }
+  return false;
+}
+
+bool CPool::CheckBallTouchBall(const CBall& b1, const CBall& b2) {
+  if (b1.LastTouchBall != -1 && b1.LastTouchBall == b2.Id && b2.LastTouchBall == b1.Id) return false;
+  const CVector3 d = b2.Position - b1.Position;
+  const CVector3 w = b2.Velocity - b1.Velocity;
+  const CVector3 m = b2.NewPosition - b1.NewPosition;
+  if (CVector3::Dot(d, w) >= 0) return false;
+  if (m.sqrMagnitude() - 1 < 0) return true;
+  CRay ray(d, w);
+  double hd = CVector3::Cross(ray.direction, CVector3(0, 0, 0) - d).magnitude();
+  return hd - 1 < 0 && std::sqrt(d.sqrMagnitude() - hd * hd) < (d - m).magnitude();
+}
+
+}  // namespace twelve::pool
