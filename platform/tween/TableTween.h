@@ -1,0 +1,43 @@
+// Tweens described by option tables (TweenOptions.h), with callbacks named by operation (Operations.h) and
+// called on every component of the receiving object that declares them. A table tween belongs to its
+// object: it stands still while the object is inactive and ends silently when the object is destroyed.
+//   TableTween::Run(popup, TableTween::Kind::Value, TweenOptions().Set("from", 0).Set("to", 1)
+//       .Set("duration", 0.3).Set("ease", "linear").Set("updateOp", "ChangeAlpha").Set("completeOp", "DoneShow"));
+#pragma once
+
+#include "platform/tween/Motion.h"
+#include "platform/tween/TweenOptions.h"
+
+namespace twelve {
+
+class GameObject;
+
+class TableTween {
+ public:
+  enum class Kind {
+    Value,          // "from" -> "to" (numbers, vectors or colours); "updateOp" gets the current value
+    MoveTo,         // position to "to"
+    MoveBy,         // position by "by"
+    MoveFrom,       // jumps to "from" at once and goes back to where it was
+    ScaleTo,        // local scale to "to" (a number scales every axis)
+    ScaleBy,        // local scale times "by"
+    ScaleFrom,      // jumps to scale "from" at once and goes back
+    RotateTo,       // to "to" degrees about z (or a vector of euler angles), the shorter way round
+    RotateBy,       // by "by" full turns about z (or a vector of turns): 0.04 is 14.4 degrees
+    ColorTo,        // colour to "to", through the accessors of TweenTargets
+    FadeTo,         // alpha to "to", through the accessors of TweenTargets
+    PunchScale,     // local scale kicked by "by", ringing back to where it was (ease ignored)
+    PunchPosition,  // position kicked by "by", ringing back
+    Shake,          // position shaken at random within +-"by", calming down to where it was
+  };
+
+  // Starts a tween of `object` (counting from the next frame). A table that lacks what the kind needs, or
+  // an object that lacks the colour or alpha asked for, logs and starts nothing (the handle is empty).
+  // A move, scale, rotation, colour or fade tween that starts ends the running one of its kind on the object.
+  static Motion Run(GameObject* object, Kind kind, const TweenOptions& options);
+
+  // Stops every tween of `object` (and of its subtree with `includeChildren`) without callbacks.
+  static int Stop(GameObject* object, bool includeChildren = false);
+};
+
+}  // namespace twelve
