@@ -107,7 +107,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
   dragging_ = true;
   pointer_ = e.pointerId;
   velocity_ = {};
-  pointerStart_ = LocalPointer(e.position);
+  // From the press point, so the content stays under the finger across the drag threshold.
+  pointerStart_ = LocalPointer(e.pressPosition);
   contentStart_ = content->anchoredPosition;
 }
 
@@ -116,11 +117,11 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   Vec2 pos = contentStart_ + (LocalPointer(e.position) - pointerStart_);
   Vec2 offset = CalculateOffset(pos - content->anchoredPosition);
   Rect view = ViewBounds();
+  // Held at the end, then let out by a rubber band that stretches less the further it is pulled.
+  pos += offset;
   if (movementType == MovementType::Elastic) {
     if (offset.x != 0) pos.x -= RubberDelta(offset.x, view.width);
     if (offset.y != 0) pos.y -= RubberDelta(offset.y, view.height);
-  } else if (movementType == MovementType::Clamped) {
-    pos += offset;
   }
   SetContentPosition(pos);
 }

@@ -12,7 +12,7 @@
 namespace twelve::test {
 
 class UiTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     Engine::Reset();
     Screen::SetSizeOverride(720, 1280);
