@@ -50,6 +50,19 @@ void CPool::Setup() {
     HoleSegmentList[i][1] = EdgeList[kMouths[i][1]];
   }
   for (int i = 0; i < kMarkerCount; ++i) PointList[i] = {RoundMarker(EdgeList[i].x), RoundMarker(EdgeList[i].y), 0};
+  for (int i = 0; i < kMarkerCount - 1; ++i) {
+    edgeNormal_[i] = EdgeNormal(PointList[i], PointList[i + 1]);
+    offsetA_[i] = PointList[i] + edgeNormal_[i] * 0.5;
+    offsetB_[i] = PointList[i + 1] + edgeNormal_[i] * 0.5;
+  }
+  for (int j = 0; j < kMarkerCount; ++j) {
+    const CVector3& a = PointList[j];
+    const CVector3& prev = j == 0 ? PointList[kMarkerCount - 2] : PointList[j - 1];
+    const CVector3& next = j < kMarkerCount - 1 ? PointList[j + 1] : PointList[1];
+    cornerN1_[j] = EdgeNormal(prev, a);
+    cornerN2_[j] = EdgeNormal(a, next);
+    cornerWedge_[j] = CCommon::GetAngle(cornerN1_[j], cornerN2_[j]);
+  }
   crossings_.reserve(4);
 }
 
@@ -307,10 +320,12 @@ void CPool::CollisionDetection() {
 
     CVector3 cushionPos{0, 0, 0}, cushionVel{0, 0, 0};
     bool hasCushion = false;
-    if (B.State != BallState::Pocket) {
+    // A ball at rest touches no cushion; the tests below return at once for it.
+    if (B.State != BallState::Pocket && B.IsMoving()) {
+      const CVector3 back = B.NewPosition + CVector3::Normalize(B.Position - B.NewPosition) * 1000;
       for (int i = 0; i < kMarkerCount - 1; ++i) {
         CVector3 pos, vel;
-        if (!CheckBallTouchCushion(B, PointList[i], PointList[i + 1], pos, vel)) continue;
+        if (!TouchOffsetEdge(B, edgeNormal_[i], offsetA_[i], offsetB_[i], back, pos, vel)) continue;
         if (B.IsAlive()) {
           IsTouchCushion = true;
           B.HasTouch = true;
@@ -340,7 +355,7 @@ void CPool::CollisionDetection() {
         const CVector3& next = j < kMarkerCount - 1 ? PointList[j + 1] : PointList[1];
         if (CVector3::Angle(prev - a, B.Position - a) + CVector3::Angle(next - a, B.Position - a) <= 180) continue;
         CVector3 pos, vel;
-        if (!CheckBallTouchCorner(B, a, EdgeNormal(prev, a), EdgeNormal(a, next), pos, vel)) continue;
+        if (!TouchCorner(B, a, cornerN1_[j], cornerN2_[j], cornerWedge_[j], pos, vel)) continue;
         B.LastTouchBall = -1;
         IsTouchCushion = true;
         B.HasTouch = true;
@@ -413,8 +428,12 @@ void CPool::CollisionDetection() {
 bool CPool::CheckBallTouchCushion(const CBall& ball, const CVector3& p1, const CVector3& p2, CVector3& newPosition,
                                   CVector3& newVelocity) const {
   const CVector3 n = EdgeNormal(p1, p2);
-  const CVector3 a = p1 + n * 0.5;
-  const CVector3 b = p2 + n * 0.5;
+  const CVector3 back = ball.NewPosition + CVector3::Normalize(ball.Position - ball.NewPosition) * 1000;
+  return TouchOffsetEdge(ball, n, p1 + n * 0.5, p2 + n * 0.5, back, newPosition, newVelocity);
+}
+
+bool CPool::TouchOffsetEdge(const CBall& ball, const CVector3& n, const CVector3& a, const CVector3& b,
+                            const CVector3& back, CVector3& newPosition, CVector3& newVelocity) const {
   newPosition = newVelocity = {0, 0, 0};
   const CVector3& v = ball.Velocity;
   if (v == CVector3(0, 0, 0)) return false;
@@ -424,7 +443,6 @@ bool CPool::CheckBallTouchCushion(const CBall& ball, const CVector3& p1, const C
                  CVector3::Angle(n, sweep) >= 90;
   if (!contact) {
     // Already past the offset line, moving towards it and between the edge's ends: put back on it.
-    CVector3 back = ball.NewPosition + CVector3::Normalize(ball.Position - ball.NewPosition) * 1000;
     contact = CCommon::CheckLineSegmentIntersection(a, b, ball.NewPosition, back, hit) &&
               CVector3::Angle(n, sweep) > 90 && CVector3::Angle(b - a, ball.Position - a) < 90 &&
               CVector3::Angle(a - b, ball.Position - b) < 90;
@@ -438,12 +456,16 @@ bool CPool::CheckBallTouchCushion(const CBall& ball, const CVector3& p1, const C
 
 bool CPool::CheckBallTouchCorner(CBall& ball, const CVector3& p, const CVector3& n1, const CVector3& n2,
                                  CVector3& newPosition, CVector3& newVelocity) {
+  return TouchCorner(ball, p, n1, n2, CCommon::GetAngle(n1, n2), newPosition, newVelocity);
+}
+
+bool CPool::TouchCorner(CBall& ball, const CVector3& p, const CVector3& n1, const CVector3& n2, double wedge,
+                        CVector3& newPosition, CVector3& newVelocity) {
   newPosition = newVelocity = {0, 0, 0};
   const CVector3 v = ball.Velocity;
   if (v == CVector3(0, 0, 0)) return false;
   CCommon::CheckLineCircleIntersections(p, 0.5, ball.Position, ball.NewPosition, crossings_);
   const double s = (ball.Position - ball.NewPosition).magnitude();
-  const double wedge = CCommon::GetAngle(n1, n2);
   for (const CVector3& X : crossings_) {
     CVector3 nX = CVector3::Normalize(X - p);
     if ((X - ball.NewPosition).magnitude() > s || (X - ball.Position).magnitude() > s) continue;

@@ -125,7 +125,17 @@ class CPool {
   int RandomRange(int minInclusive, int maxExclusive) const {
     return Random ? Random->Range(minInclusive, maxExclusive) : minInclusive;
   }
+  // The cushion test against an offset edge (a, b) with normal n; back is the end of the reverse ray.
+  bool TouchOffsetEdge(const CBall& ball, const CVector3& n, const CVector3& a, const CVector3& b,
+                       const CVector3& back, CVector3& newPosition, CVector3& newVelocity) const;
+  bool TouchCorner(CBall& ball, const CVector3& p, const CVector3& n1, const CVector3& n2, double wedge,
+                   CVector3& newPosition, CVector3& newVelocity);
+
   std::vector<CVector3> crossings_;  // reused by the corner test
+  // Derived from PointList at set-up, so each step need not recompute them.
+  std::array<CVector3, kMarkerCount - 1> edgeNormal_{}, offsetA_{}, offsetB_{};
+  std::array<CVector3, kMarkerCount> cornerN1_{}, cornerN2_{};
+  std::array<double, kMarkerCount> cornerWedge_{};
 };
 
 }  // namespace twelve::pool
