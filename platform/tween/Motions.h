@@ -36,6 +36,7 @@ class Motions {
   static Motion Number(float from, float to, float seconds, std::function<void(float)> onValue);
 
   // Stops the tweens owned by `owner` (and by its subtree with `includeChildren`); returns how many.
+  // Tweens placed in a timeline go with their timeline.
   static int StopAll(GameObject* owner, bool finish = false, bool includeChildren = false);
   static int StopTagged(const std::string& tag, bool finish = false);
   static int CountOn(GameObject* owner);

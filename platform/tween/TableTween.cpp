@@ -21,9 +21,9 @@ using Kind = TableTween::Kind;
 using TrackPtr = std::shared_ptr<TweenTrack>;
 
 const char* KindName(Kind k) {
-  static const char* names[] = {"value",    "move-to",  "move-by",   "move-from", "scale-to",
-                                "scale-by", "scale-from", "rotate-to", "rotate-by", "colour-to",
-                                "fade-to",  "punch-scale", "punch-position", "shake"};
+  static const char* names[] = {"value",      "move-to",    "move-by",   "move-from",   "scale-to",
+                                "scale-by",   "scale-from", "rotate-to", "rotate-by",   "colour-to",
+                                "fade-to",    "punch-scale", "punch-position", "shake"};
   return names[static_cast<int>(k)];
 }
 
@@ -45,9 +45,10 @@ int FamilyOf(Kind k) {
 
 void WarnUnknownKeys(const TweenOptions& o) {
   using namespace TweenKey;
-  static const std::set<std::string> known{From,     To,       By,       Duration,   Delay,
-                                           EaseName, Loop,     Local,    RealTime,   StartOp,
-                                           UpdateOp, CompleteOp, StartReceiver, UpdateReceiver, CompleteReceiver};
+  static const std::set<std::string> known{From,       To,           By,           Duration,
+                                           Delay,      EaseName,     Loop,         Local,
+                                           RealTime,   StartOp,      UpdateOp,     CompleteOp,
+                                           StartReceiver, UpdateReceiver, CompleteReceiver};
   for (auto& [key, value] : o.Entries())
     if (!known.count(key)) Log::Warning(Log::Cat("unknown tween option \"", key, "\" ignored"));
 }
