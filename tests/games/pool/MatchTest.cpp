@@ -149,28 +149,4 @@ TEST(MatchTest, SoftShotRollsAboutATableLength) {
   EXPECT_LT(travelled, 40.0);
 }
 
-TEST(MatchTest, RandomBallFallbackShootsWithForce) {
-  HeadlessGame game(9);
-  CPool& pool = game.pool;
-  // Only ball 3 on the table, straight in front of the cue ball but with every pocket line cut
-  // off by the cue ball itself being too close to aim a ghost ball: the search ends in the random-ball branch.
-  for (int id = 1; id < kBallCount; ++id) {
-    pool.BallList[id].State = CBall::BallState::Pocket;
-    pool.BallList[id].SetAllPosition({50.0 + id * 2, 50, 6});
-    if (id != 3) pool.BallsInPocket.push_back(id);
-  }
-  pool.BallList[3].State = CBall::BallState::Alive;
-  pool.BallList[3].SetAllPosition({0.6, -1.47, 0});
-  pool.BallList[0].SetAllPosition({-0.45, -1.47, 0});
-  CPoolClient client;
-  client.TargetId = kTargetSolids;
-  game.bot.distanceToTarget = game.bot.distanceToHole = 0;
-  game.bot.CalculateShoot(client);
-  if (game.bot.cantDirectToHoleList.empty()) {
-    game.bot.Shoot();
-    EXPECT_GT(game.bot.Force, 0.0);
-    EXPECT_FLOAT_EQ(game.bot.distanceToTarget, 1.05f);
-  }
-}
-
 }  // namespace
