@@ -1,0 +1,68 @@
+// Strictly legal moves in one pass from attack maps, pin rays and check rays, in a fixed order.
+#pragma once
+
+#include <cstdint>
+
+#include "games/chess/engine/Board.h"
+#include "games/chess/engine/MoveList.h"
+
+namespace twelve::chess {
+
+class MoveGenerator {
+ public:
+  enum class PromotionMode { All = 0, QueenOnly = 1, QueenAndKnight = 2 };
+
+  PromotionMode promotionsToGenerate = PromotionMode::All;
+
+  // Order: king moves (each castling right after the step to the square it passes), rooks, bishops, queens
+  // (directions in index order, squares outward), knights, then pawns (push, double push, captures and en
+  // passant per capture direction); promotions queen, knight, rook, bishop. With includeQuietMoves false
+  // only captures, but en-passant captures always.
+  MoveList GenerateMoves(const Board& board, bool includeQuietMoves = true);
+  void GenerateMoves(const Board& board, MoveList& out, bool includeQuietMoves = true);
+
+  // Results of the last generation.
+  bool InCheck() const { return inCheck; }
+  bool SquareIsAttacked(int square) const { return ((opponentAttackMap >> square) & 1) != 0; }
+  bool SquareIsInCheckRay(int square) const { return inCheck && ((checkRayBitmask >> square) & 1) != 0; }
+  bool IsPinned(int square) const { return pinsExistInPosition && ((pinRayBitmask >> square) & 1) != 0; }
+  bool HasKingsideCastleRight() const;
+  bool HasQueensideCastleRight() const;
+  static bool IsMovingAlongRay(int rayDir, int startSquare, int targetSquare);
+
+  uint64_t opponentKnightAttacks = 0;
+  uint64_t opponentAttackMapNoPawns = 0;
+  uint64_t opponentAttackMap = 0;
+  uint64_t opponentPawnAttackMap = 0;
+  uint64_t opponentSlidingAttackMap = 0;
+
+ private:
+  void Init();
+  void CalculateAttackData();
+  void GenSlidingAttackMap();
+  void UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex);
+  void GenerateKingMoves();
+  void GenerateSlidingMoves();
+  void GenerateSlidingPieceMoves(int startSquare, int startDirIndex, int endDirIndex);
+  void GenerateKnightMoves();
+  void GeneratePawnMoves();
+  void MakePromotionMoves(int fromSquare, int toSquare);
+  bool InCheckAfterEnPassant(int startSquare, int targetSquare, int epCapturedPawnSquare);
+
+  MoveList* moves = nullptr;
+  bool isWhiteToMove = true;
+  int friendlyColour = 0;
+  int opponentColour = 0;
+  int friendlyKingSquare = 0;
+  int friendlyColourIndex = 0;
+  int opponentColourIndex = 0;
+  bool inCheck = false;
+  bool inDoubleCheck = false;
+  bool pinsExistInPosition = false;
+  uint64_t checkRayBitmask = 0;
+  uint64_t pinRayBitmask = 0;
+  bool genQuiets = true;
+  const Board* board = nullptr;
+};
+
+}  // namespace twelve::chess
