@@ -20,8 +20,14 @@ double PowInOut(double t, int n) {
 double BounceOut(double t) {
   const double n1 = 7.5625, d1 = 2.75;
   if (t < 1 / d1) return n1 * t * t;
-  if (t < 2 / d1) { t -= 1.5 / d1; return n1 * t * t + 0.75; }
-  if (t < 2.5 / d1) { t -= 2.25 / d1; return n1 * t * t + 0.9375; }
+  if (t < 2 / d1) {
+    t -= 1.5 / d1;
+    return n1 * t * t + 0.75;
+  }
+  if (t < 2.5 / d1) {
+    t -= 2.25 / d1;
+    return n1 * t * t + 0.9375;
+  }
   t -= 2.625 / d1;
   return n1 * t * t + 0.984375;
 }
@@ -77,7 +83,8 @@ double Raw(EaseKind kind, double t) {
 const std::vector<std::pair<EaseKind, std::string>>& NameTable() {
   static const std::vector<std::pair<EaseKind, std::string>> table = [] {
     std::vector<std::pair<EaseKind, std::string>> t{{EaseKind::Linear, "linear"}};
-    const char* families[] = {"Sine", "Quad", "Cubic", "Quart", "Quint", "Expo", "Circ", "Back", "Elastic", "Bounce"};
+    const char* families[] = {"Sine", "Quad", "Cubic", "Quart",   "Quint",
+                              "Expo", "Circ", "Back",  "Elastic", "Bounce"};
     int k = static_cast<int>(EaseKind::InSine);
     for (const char* f : families)
       for (const char* way : {"In", "Out", "InOut"})

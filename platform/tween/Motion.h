@@ -19,23 +19,43 @@ template <class Self>
 class MotionControls {
  public:
   // Waits this many seconds before it starts.
-  Self& After(float seconds) { return Set([&](TweenTrack& t) { t.delay = std::max(0.0f, seconds); }); }
-  Self& Eased(EaseKind kind) { return Set([&](TweenTrack& t) { t.ease = kind; t.customEase = nullptr; }); }
+  Self& After(float seconds) {
+    return Set([&](TweenTrack& t) { t.delay = std::max(0.0f, seconds); });
+  }
+  Self& Eased(EaseKind kind) {
+    return Set([&](TweenTrack& t) {
+      t.ease = kind;
+      t.customEase = nullptr;
+    });
+  }
   // Any curve of progress (an animation curve, a lambda).
-  Self& Eased(EaseFn curve) { return Set([&](TweenTrack& t) { t.customEase = std::move(curve); }); }
+  Self& Eased(EaseFn curve) {
+    return Set([&](TweenTrack& t) { t.customEase = std::move(curve); });
+  }
   // Runs `cycles` times (-1: without end); a ping-pong leg counts as one run, so 2 goes there and back.
   Self& Repeat(int cycles, LoopMode mode = LoopMode::Restart) {
-    return Set([&](TweenTrack& t) { t.cycles = cycles < 0 ? -1 : std::max(cycles, 1); t.loopMode = mode; });
+    return Set([&](TweenTrack& t) {
+      t.cycles = cycles < 0 ? -1 : std::max(cycles, 1);
+      t.loopMode = mode;
+    });
   }
   // Runs on real time, whatever the time scale.
-  Self& RealTime(bool on = true) { return Set([&](TweenTrack& t) { t.realTime = on; }); }
+  Self& RealTime(bool on = true) {
+    return Set([&](TweenTrack& t) { t.realTime = on; });
+  }
   // Takes the end value given as an offset from the start value.
-  Self& Offset(bool on = true) { return Set([&](TweenTrack& t) { t.offset = on; }); }
+  Self& Offset(bool on = true) {
+    return Set([&](TweenTrack& t) { t.offset = on; });
+  }
   // A name to stop it by (Motions::StopTagged).
-  Self& Tagged(std::string tag) { return Set([&](TweenTrack& t) { t.tag = std::move(tag); }); }
+  Self& Tagged(std::string tag) {
+    return Set([&](TweenTrack& t) { t.tag = std::move(tag); });
+  }
   // Ties it to an object: stopped with that object's tweens, and ended silently when it is destroyed.
   // Transform tweens are owned by their object already.
-  Self& OwnedBy(GameObject* owner) { return Set([&](TweenTrack& t) { t.SetOwner(owner); }); }
+  Self& OwnedBy(GameObject* owner) {
+    return Set([&](TweenTrack& t) { t.SetOwner(owner); });
+  }
 
   Self& WhenStarted(std::function<void()> fn) { return SetCallback(&TweenTrack::onStart, std::move(fn)); }
   Self& WhenUpdated(std::function<void()> fn) { return SetCallback(&TweenTrack::onUpdate, std::move(fn)); }
@@ -50,8 +70,12 @@ class MotionControls {
       t->End(true);
     }
   }
-  void Hold() { Set([](TweenTrack& t) { t.held = true; }); }
-  void Resume() { Set([](TweenTrack& t) { t.held = false; }); }
+  void Hold() {
+    Set([](TweenTrack& t) { t.held = true; });
+  }
+  void Resume() {
+    Set([](TweenTrack& t) { t.held = false; });
+  }
   // It has not ended yet (it may still be waiting for its delay).
   bool Alive() const {
     auto t = track_.lock();

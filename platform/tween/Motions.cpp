@@ -43,10 +43,12 @@ Motion Motions::Move(Transform* t, Vec3 to, float s) { return OfTransform(t, Tra
 Motion Motions::MoveLocal(Transform* t, Vec3 to, float s) {
   return OfTransform(t, TransformProperty::LocalPosition, to, s);
 }
-Motion Motions::MoveLocal(Transform* t, Axis axis, float to, float s) {
+Motion Motions::MoveLocal(Transform* t, TweenAxis axis, float to, float s) {
   return OfAxis(t, TransformProperty::LocalPosition, static_cast<int>(axis), to, s);
 }
-Motion Motions::Scale(Transform* t, Vec3 to, float s) { return OfTransform(t, TransformProperty::LocalScale, to, s); }
+Motion Motions::Scale(Transform* t, Vec3 to, float s) {
+  return OfTransform(t, TransformProperty::LocalScale, to, s);
+}
 Motion Motions::Scale(Transform* t, float to, float s) { return Scale(t, Vec3{to, to, to}, s); }
 Motion Motions::Rotate(Transform* t, float z, float s) { return OfAxis(t, TransformProperty::Rotation, 2, z, s); }
 Motion Motions::RotateLocal(Transform* t, float z, float s) {

@@ -14,20 +14,22 @@ namespace twelve {
 class GameObject;
 class Transform;
 
-enum class Axis { X, Y, Z };
+enum class TweenAxis { X, Y, Z };
 
 class Motions {
  public:
   // Transforms: owned by their object. Angles are degrees and are blended as given (720 is two turns).
   static Motion Move(Transform* t, Vec3 to, float seconds);
   static Motion MoveLocal(Transform* t, Vec3 to, float seconds);
-  static Motion MoveLocal(Transform* t, Axis axis, float to, float seconds);  // the other axes are left alone
-  static Motion Scale(Transform* t, Vec3 to, float seconds);                 // local scale
+  static Motion MoveLocal(Transform* t, TweenAxis axis, float to, float seconds);  // the other axes are left alone
+  static Motion Scale(Transform* t, Vec3 to, float seconds);                       // local scale
   static Motion Scale(Transform* t, float to, float seconds);
-  static Motion Rotate(Transform* t, float zDegrees, float seconds);         // world rotation about z
+  static Motion Rotate(Transform* t, float zDegrees, float seconds);  // world rotation about z
   static Motion RotateLocal(Transform* t, float zDegrees, float seconds);
 
-  // Values behind a getter and a setter; not owned unless OwnedBy is given.
+  // Values behind a getter and a setter; not owned unless OwnedBy is given. Functions that reach into a
+  // component should hold a Ref to it, or the tween be OwnedBy the component's object, so that they never
+  // run on a destroyed one.
   static Motion Float(std::function<float()> get, std::function<void(float)> set, float to, float seconds);
   static Motion Tint(std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds);
   // Only the alpha changes; the other channels are read fresh each step.

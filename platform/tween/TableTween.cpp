@@ -21,18 +21,23 @@ using Kind = TableTween::Kind;
 using TrackPtr = std::shared_ptr<TweenTrack>;
 
 const char* KindName(Kind k) {
-  static const char* names[] = {"value",      "move-to",    "move-by",   "move-from",   "scale-to",
-                                "scale-by",   "scale-from", "rotate-to", "rotate-by",   "colour-to",
-                                "fade-to",    "punch-scale", "punch-position", "shake"};
+  static const char* names[] = {"value",    "move-to",     "move-by",        "move-from", "scale-to",
+                                "scale-by", "scale-from",  "rotate-to",      "rotate-by", "colour-to",
+                                "fade-to",  "punch-scale", "punch-position", "shake"};
   return names[static_cast<int>(k)];
 }
 
 // Tweens of one family replace each other on an object; 0 is no family.
 int FamilyOf(Kind k) {
   switch (k) {
-    case Kind::MoveTo: case Kind::MoveBy: case Kind::MoveFrom: return 1;
-    case Kind::ScaleTo: case Kind::ScaleBy: case Kind::ScaleFrom: return 2;
-    case Kind::RotateTo: case Kind::RotateBy: return 3;
+    case Kind::MoveTo:
+    case Kind::MoveBy:
+    case Kind::MoveFrom: return 1;
+    case Kind::ScaleTo:
+    case Kind::ScaleBy:
+    case Kind::ScaleFrom: return 2;
+    case Kind::RotateTo:
+    case Kind::RotateBy: return 3;
     case Kind::ColorTo: return 4;
     case Kind::FadeTo: return 5;
     case Kind::PunchScale: return 6;
@@ -45,10 +50,9 @@ int FamilyOf(Kind k) {
 
 void WarnUnknownKeys(const TweenOptions& o) {
   using namespace TweenKey;
-  static const std::set<std::string> known{From,       To,           By,           Duration,
-                                           Delay,      EaseName,     Loop,         Local,
-                                           RealTime,   StartOp,      UpdateOp,     CompleteOp,
-                                           StartReceiver, UpdateReceiver, CompleteReceiver};
+  static const std::set<std::string> known{
+      From,    To,       By,         Duration,      Delay,          EaseName,        Loop, Local, RealTime,
+      StartOp, UpdateOp, CompleteOp, StartReceiver, UpdateReceiver, CompleteReceiver};
   for (auto& [key, value] : o.Entries())
     if (!known.count(key)) Log::Warning(Log::Cat("unknown tween option \"", key, "\" ignored"));
 }
@@ -101,8 +105,7 @@ template <class T>
 TrackPtr FromTrack(TweenChannel<T> channel, T from, float seconds) {
   T back = channel.get();
   channel.set(from);
-  return TrackBuilders::Blend(channel, [from, back](const TweenTrack&, T) { return std::pair<T, T>{from, back}; },
-                              seconds);
+  return TrackBuilders::Blend(channel, TrackBuilders::Fixed(from, back), seconds);
 }
 
 bool IsNumber(const TweenOptions::Value* v) {
@@ -117,7 +120,7 @@ TrackPtr ValueTrack(const TweenOptions& o, float seconds, std::shared_ptr<OpArg>
   auto blend = [&](auto a, auto b) {
     using T = decltype(a);
     TweenChannel<T> ch{nullptr, [slot = current](T v) { *slot = v; }};
-    return TrackBuilders::Blend(ch, [a, b](const TweenTrack&, T) { return std::pair<T, T>{a, b}; }, seconds);
+    return TrackBuilders::Blend(ch, TrackBuilders::Fixed(a, b), seconds);
   };
   if (from && to) {
     if (std::holds_alternative<Vec3>(*from) && std::holds_alternative<Vec3>(*to))
@@ -133,24 +136,23 @@ TrackPtr ValueTrack(const TweenOptions& o, float seconds, std::shared_ptr<OpArg>
 TrackPtr BuildTrack(GameObject* object, Kind kind, const TweenOptions& o, float seconds,
                     std::shared_ptr<OpArg>& current) {
   using TrackBuilders::Blend;
+  using TrackBuilders::FromCurrent;
   using TrackBuilders::ToValue;
   Transform* tr = object->transform();
   const bool local = o.Flag(TweenKey::Local).value_or(false);
   auto position = TransformChannel(tr, local ? TransformProperty::LocalPosition : TransformProperty::Position);
   auto scale = TransformChannel(tr, TransformProperty::LocalScale);
   auto angles = TransformChannel(tr, local ? TransformProperty::LocalRotation : TransformProperty::Rotation);
-  auto punch = [](Vec3 by) {
-    return [by](Vec3 base, float p) { return base + by * Ease::PunchShape(p); };
-  };
+  auto punch = [](Vec3 by) { return [by](Vec3 base, float p) { return base + by * Ease::PunchShape(p); }; };
   switch (kind) {
-    case Kind::Value:
-      return ValueTrack(o, seconds, current);
+    case Kind::Value: return ValueTrack(o, seconds, current);
     case Kind::MoveTo:
-      if (auto to = Required(o.Vector(TweenKey::To), TweenKey::To, kind)) return Blend(position, ToValue(*to), seconds);
+      if (auto to = Required(o.Vector(TweenKey::To), TweenKey::To, kind))
+        return Blend(position, ToValue(*to), seconds);
       return nullptr;
     case Kind::MoveBy:
       if (auto by = Required(o.Vector(TweenKey::By), TweenKey::By, kind))
-        return Blend(position, [by = *by](const TweenTrack&, Vec3 c) { return std::pair{c, c + by}; }, seconds);
+        return Blend(position, FromCurrent<Vec3>([by = *by](Vec3 c) { return c + by; }), seconds);
       return nullptr;
     case Kind::MoveFrom:
       if (auto from = Required(o.Vector(TweenKey::From), TweenKey::From, kind))
@@ -162,8 +164,7 @@ TrackPtr BuildTrack(GameObject* object, Kind kind, const TweenOptions& o, float 
       return nullptr;
     case Kind::ScaleBy:
       if (auto by = Required(NumberOrVector(o, TweenKey::By, false), TweenKey::By, kind))
-        return Blend(scale, [by = *by](const TweenTrack&, Vec3 c) { return std::pair{c, Vec3::Scale(c, by)}; },
-                     seconds);
+        return Blend(scale, FromCurrent<Vec3>([by = *by](Vec3 c) { return Vec3::Scale(c, by); }), seconds);
       return nullptr;
     case Kind::ScaleFrom:
       if (auto from = Required(NumberOrVector(o, TweenKey::From, false), TweenKey::From, kind))
@@ -174,17 +175,17 @@ TrackPtr BuildTrack(GameObject* object, Kind kind, const TweenOptions& o, float 
       auto to = Required(NumberOrVector(o, TweenKey::To, true, &zOnly), TweenKey::To, kind);
       if (!to) return nullptr;
       // The shorter way round: start from the current angle's equivalent nearest `to`, land exactly on `to`.
-      return Blend(angles, [to = *to, zOnly](const TweenTrack&, Vec3 c) {
+      TrackBuilders::Range<Vec3> shorter = [to = *to, zOnly](const TweenTrack&, Vec3 c) {
         Vec3 end = zOnly ? Vec3{c.x, c.y, to.z} : to;
         Vec3 start{end.x - Mathf::DeltaAngle(c.x, end.x), end.y - Mathf::DeltaAngle(c.y, end.y),
                    end.z - Mathf::DeltaAngle(c.z, end.z)};
         return std::pair{start, end};
-      }, seconds);
+      };
+      return Blend(angles, shorter, seconds);
     }
     case Kind::RotateBy:
       if (auto turns = Required(NumberOrVector(o, TweenKey::By, true), TweenKey::By, kind))
-        return Blend(angles, [by = *turns * 360.0f](const TweenTrack&, Vec3 c) { return std::pair{c, c + by}; },
-                     seconds);
+        return Blend(angles, FromCurrent<Vec3>([by = *turns * 360.0f](Vec3 c) { return c + by; }), seconds);
       return nullptr;
     case Kind::ColorTo: {
       auto to = Required(o.Colour(TweenKey::To), TweenKey::To, kind);
@@ -207,12 +208,16 @@ TrackPtr BuildTrack(GameObject* object, Kind kind, const TweenOptions& o, float 
         return TrackBuilders::Shaped(position, punch(*by), seconds);
       return nullptr;
     case Kind::Shake:
-      if (auto by = Required(o.Vector(TweenKey::By), TweenKey::By, kind))
-        return TrackBuilders::Shaped(position, [by = *by](Vec3 base, float p) {
+      if (auto by = Required(o.Vector(TweenKey::By), TweenKey::By, kind)) {
+        auto shake = [by = *by](Vec3 base, float p) {
           if (p >= 1) return base;
-          auto jitter = [k = 1 - p](float a) { return a == 0 ? 0.0f : Random::Range(-std::fabs(a), std::fabs(a)) * k; };
+          auto jitter = [k = 1 - p](float a) {
+            return a == 0 ? 0.0f : Random::Range(-std::fabs(a), std::fabs(a)) * k;
+          };
           return base + Vec3{jitter(by.x), jitter(by.y), jitter(by.z)};
-        }, seconds);
+        };
+        return TrackBuilders::Shaped(position, shake, seconds);
+      }
       return nullptr;
   }
   return nullptr;

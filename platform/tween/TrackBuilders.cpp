@@ -11,7 +11,9 @@ template <class T>
 std::shared_ptr<TweenTrack> MakeBlend(TweenChannel<T> channel, Range<T> range, float seconds) {
   auto track = std::make_shared<TweenTrack>();
   track->duration = std::max(0.0f, seconds);
-  struct Ends { T start{}, end{}; };
+  struct Ends {
+    T start{}, end{};
+  };
   auto ends = std::make_shared<Ends>();
   const TweenTrack* self = track.get();  // the lambdas live inside the track
   track->begin = [self, channel, range, ends] {

@@ -29,9 +29,21 @@ Range<T> ToValue(T to) {
   };
 }
 
+// A range that ignores the current value.
+template <class T>
+Range<T> Fixed(T from, T to) {
+  return [from, to](const TweenTrack&, T) { return std::pair<T, T>{from, to}; };
+}
+
+// From the current value to endOf(current).
+template <class T>
+Range<T> FromCurrent(std::function<T(T)> endOf) {
+  return [endOf](const TweenTrack&, T current) { return std::pair<T, T>{current, endOf(current)}; };
+}
+
 // Reads the channel once when the track starts; each step writes shape(base, raw progress), which ignores
 // the ease (punches and shakes carry their own curve). The shape should give `base` back at progress 1.
-std::shared_ptr<TweenTrack> Shaped(TweenChannel<Vec3> channel, std::function<Vec3(Vec3 base, float progress)> shape,
-                                   float seconds);
+std::shared_ptr<TweenTrack> Shaped(TweenChannel<Vec3> channel,
+                                   std::function<Vec3(Vec3 base, float progress)> shape, float seconds);
 
 }  // namespace twelve::TrackBuilders

@@ -12,6 +12,7 @@
 // Integers count as numbers wherever a number is read.
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,11 @@ class TweenOptions {
 
   TweenOptions& Set(const std::string& key, bool v) { return Put(key, v); }
   TweenOptions& Set(const std::string& key, int v) { return Put(key, v); }
+  // Other integer types (long, unsigned, size_t) are kept as int.
+  template <std::integral I>
+  requires(!std::same_as<I, bool> && !std::same_as<I, int>) TweenOptions& Set(const std::string& key, I v) {
+    return Put(key, static_cast<int>(v));
+  }
   TweenOptions& Set(const std::string& key, float v) { return Put(key, v); }
   TweenOptions& Set(const std::string& key, double v) { return Put(key, static_cast<float>(v)); }
   TweenOptions& Set(const std::string& key, const char* v) { return Put(key, std::string(v ? v : "")); }
@@ -52,8 +58,8 @@ class TweenOptions {
   TweenOptions& Set(const std::string& key, EaseFn v) { return Put(key, std::move(v)); }
   // Any callable of progress is a curve ease (a lambda, an animation curve object).
   template <class F>
-    requires(std::is_invocable_r_v<float, F&, float> && !std::is_arithmetic_v<std::decay_t<F>>)
-  TweenOptions& Set(const std::string& key, F&& curve) {
+  requires(std::is_invocable_r_v<float, F&, float> &&
+           !std::is_arithmetic_v<std::decay_t<F>>) TweenOptions& Set(const std::string& key, F&& curve) {
     return Put(key, EaseFn(std::forward<F>(curve)));
   }
 

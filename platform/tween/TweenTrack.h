@@ -28,14 +28,14 @@ class TweenTrack {
   float duration = 1;
   int cycles = 1;  // runs of the tween, each `duration` long (a ping-pong leg is one run); -1: without end
   LoopMode loopMode = LoopMode::Restart;
-  bool realTime = false;             // unscaled time instead of scaled time
-  bool pauseWhileInactive = false;   // stands still while its owner is inactive in the hierarchy
-  bool offset = false;               // the end value given is an offset from the start value
-  bool held = false;                 // paused by its user
+  bool realTime = false;            // unscaled time instead of scaled time
+  bool pauseWhileInactive = false;  // stands still while its owner is inactive in the hierarchy
+  bool offset = false;              // the end value given is an offset from the start value
+  bool held = false;                // paused by its user
   std::string tag;
-  int family = 0;                    // option tweens of one family replace each other on an object
+  int family = 0;  // option tweens of one family replace each other on an object
   EaseKind ease = Ease::Default;
-  EaseFn customEase;                 // used instead of `ease` when set
+  EaseFn customEase;  // used instead of `ease` when set
 
   // The owner ties the tween's life to an object: once that object is destroyed (or its destruction is
   // requested) the tween ends silently, without any callback.
@@ -45,7 +45,7 @@ class TweenTrack {
   bool OwnerGone() const;
 
   // ---- what the tween does, given by its builder ----
-  std::function<void()> begin;            // when it starts (after the delay): read its start values
+  std::function<void()> begin;             // when it starts (after the delay): read its start values
   std::function<void(float eased)> apply;  // set the value for an eased progress
   std::function<void(bool restart)> wrap;  // between runs, and on a silent rewind (timelines)
 
@@ -56,7 +56,10 @@ class TweenTrack {
   // Puts the tween at `t` seconds after its creation (delay included). Start, update and completion
   // callbacks run as they are passed; completion runs once.
   void Goto(double t);
-  void Advance(double dt) { elapsed_ += dt; Goto(elapsed_); }
+  void Advance(double dt) {
+    elapsed_ += dt;
+    Goto(elapsed_);
+  }
   // Jumps to the end (of the current run, for a tween without end) and completes it.
   void Finish();
   // Back to the start values without callbacks (a timeline restarting).

@@ -10,12 +10,15 @@ namespace {
 
 bool MayOvershoot(EaseKind k) {
   switch (k) {
-    case EaseKind::InBack: case EaseKind::OutBack: case EaseKind::InOutBack:
-    case EaseKind::InElastic: case EaseKind::OutElastic: case EaseKind::InOutElastic:
-    case EaseKind::Spring: case EaseKind::Punch:
-      return true;
-    default:
-      return false;
+    case EaseKind::InBack:
+    case EaseKind::OutBack:
+    case EaseKind::InOutBack:
+    case EaseKind::InElastic:
+    case EaseKind::OutElastic:
+    case EaseKind::InOutElastic:
+    case EaseKind::Spring:
+    case EaseKind::Punch: return true;
+    default: return false;
   }
 }
 
@@ -56,7 +59,11 @@ TEST(EaseTest, OvershootingEasesLeaveTheRangeInBetween) {
 }
 
 TEST(EaseTest, KnownPointsOfTheFormulas) {
-  struct Case { EaseKind kind; float t; float expected; };
+  struct Case {
+    EaseKind kind;
+    float t;
+    float expected;
+  };
   const Case cases[] = {
       {EaseKind::Linear, 0.3f, 0.3f},         {EaseKind::InQuad, 0.5f, 0.25f},
       {EaseKind::OutQuad, 0.5f, 0.75f},       {EaseKind::InOutQuad, 0.25f, 0.125f},

@@ -12,16 +12,19 @@ namespace {
 using MotionTest = TweenTest;
 
 TEST_F(MotionTest, ATweenLandsExactlyOnItsEndOnTheFrameItsTimeIsUp) {
-  struct Case { float seconds; float dt; int frames; };
-  const Case cases[] = {{0.3f, 0.1f, 3}, {1.0f, 1 / 60.0f, 60}, {0.25f, 0.05f, 5}, {0.2f, 1 / 30.0f, 6},
-                        {0.0f, 0.1f, 1}};
+  struct Case {
+    float seconds;
+    float dt;
+    int frames;
+  };
+  const Case cases[] = {
+      {0.3f, 0.1f, 3}, {1.0f, 1 / 60.0f, 60}, {0.25f, 0.05f, 5}, {0.2f, 1 / 30.0f, 6}, {0.0f, 0.1f, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
     Engine::Reset();
     float value = 0;
     int done = 0;
-    Motions::Float([&] { return value; }, [&](float v) { value = v; }, 7.3f, c.seconds)
-        .WhenDone([&] { ++done; });
+    Motions::Float([&] { return value; }, [&](float v) { value = v; }, 7.3f, c.seconds).WhenDone([&] { ++done; });
     for (int i = 1; i < c.frames; ++i) Engine::Frame(c.dt);
     EXPECT_NE(value, 7.3f);
     EXPECT_EQ(done, 0);
@@ -53,7 +56,7 @@ TEST_F(MotionTest, OneAxisMovesAlone) {
   GameObject* g = MakeObject();
   Transform* t = g->transform();
   t->localPosition = {1, 0, 2};
-  Motions::MoveLocal(t, Axis::Y, 0.1f, 0.05f).Repeat(2, LoopMode::PingPong);
+  Motions::MoveLocal(t, TweenAxis::Y, 0.1f, 0.05f).Repeat(2, LoopMode::PingPong);
   Frames(1, 0.05f);
   t->localPosition.x = 5;  // something else moves x meanwhile
   EXPECT_FLOAT_EQ(t->localPosition.y, 0.1f);
@@ -66,15 +69,17 @@ TEST_F(MotionTest, ChainedSettingsDelayEaseRepeatOffsetAndRealTime) {
   float a = 1, b = 0, c = 0;
   Motions::Float([&] { return a; }, [&](float v) { a = v; }, 2, 1).Offset().Eased(EaseKind::Linear).After(0.5f);
   Motions::Float([&] { return b; }, [&](float v) { b = v; }, 1, 0.2f).Eased(EaseKind::Linear).Repeat(3);
-  Motions::Float([&] { return c; }, [&](float v) { c = v; }, 1, 0.5f).RealTime().Eased([](float t) { return t * t; });
+  Motions::Float([&] { return c; }, [&](float v) { c = v; }, 1, 0.5f).RealTime().Eased([](float t) {
+    return t * t;
+  });
   Time::SetTimeScale(0.5f);
-  Frames(10);  // 0.5 s of scaled time, 1 s of real time
-  EXPECT_EQ(a, 1.0f);                  // its delay has just run out
-  EXPECT_NEAR(b, 0.5f, 1e-5f);         // third run, half way
+  Frames(10);                   // 0.5 s of scaled time, 1 s of real time
+  EXPECT_EQ(a, 1.0f);           // its delay has just run out
+  EXPECT_NEAR(b, 0.5f, 1e-5f);  // third run, half way
   EXPECT_EQ(c, 1.0f);
   Time::SetTimeScale(1);
   Frames(10);
-  EXPECT_EQ(a, 3.0f);                  // 1 + the offset 2
+  EXPECT_EQ(a, 3.0f);  // 1 + the offset 2
   EXPECT_EQ(b, 1.0f);
 }
 

@@ -43,7 +43,11 @@ TEST_F(TableTweenTest, ALeftOutTableUsesOutExpoOverOneSecondWithoutDelay) {
 TEST_F(TableTweenTest, IntegerEndsCountAsFloats) {
   Recorder* r = MakeRecorder();
   TableTween::Run(r->gameObject(), Kind::Value,
-                  TweenOptions().Set("from", 0).Set("to", 3).Set("duration", 1).Set("ease", "linear")
+                  TweenOptions()
+                      .Set("from", 0)
+                      .Set("to", 3)
+                      .Set("duration", 1u)
+                      .Set("ease", "linear")
                       .Set("updateOp", "ChangeAlpha"));
   Frames(5);
   EXPECT_NEAR(r->Last("ChangeAlpha"), 1.5f, 1e-5f);
@@ -54,10 +58,16 @@ TEST_F(TableTweenTest, IntegerEndsCountAsFloats) {
 TEST_F(TableTweenTest, ValueTweensOfVectorsAndColoursHandTheirValue) {
   Recorder* r = MakeRecorder();
   TableTween::Run(r->gameObject(), Kind::Value,
-                  TweenOptions().Set("from", Vec3{0, 0, 0}).Set("to", Vec3{2, 4, 0}).Set("ease", "linear")
+                  TweenOptions()
+                      .Set("from", Vec3{0, 0, 0})
+                      .Set("to", Vec3{2, 4, 0})
+                      .Set("ease", "linear")
                       .Set("updateOp", "Moved"));
   TableTween::Run(r->gameObject(), Kind::Value,
-                  TweenOptions().Set("from", Color(0, 0, 0, 0)).Set("to", Color(1, 1, 1, 1)).Set("ease", "linear")
+                  TweenOptions()
+                      .Set("from", Color(0, 0, 0, 0))
+                      .Set("to", Color(1, 1, 1, 1))
+                      .Set("ease", "linear")
                       .Set("updateOp", "Tinted"));
   Frames(5);
   ASSERT_GE(r->Count("Moved"), 1);
@@ -130,11 +140,19 @@ TEST_F(TableTweenTest, TransformKindsLandOnTheirEnds) {
       {"move-to world", Kind::MoveTo, TweenOptions().Set("to", Vec3{0, 5, 0}), {-10, 5, 0}},
       {"move-to local", Kind::MoveTo, TweenOptions().Set("to", Vec3{0, 5, 0}).Set("local", true), {0, 5, 0}},
       {"move-by world", Kind::MoveBy, TweenOptions().Set("by", Vec3{1, 1, 0}), {2, 1, 0}},
-      {"move-from local", Kind::MoveFrom, TweenOptions().Set("from", Vec3{0, -3, 0}).Set("local", true), {1, 0, 0}},
+      {"move-from local",
+       Kind::MoveFrom,
+       TweenOptions().Set("from", Vec3{0, -3, 0}).Set("local", true),
+       {1, 0, 0}},
       {"scale-to number", Kind::ScaleTo, TweenOptions().Set("to", 2), {1, 0, 0}, {2, 2, 2}},
       {"scale-by vector", Kind::ScaleBy, TweenOptions().Set("by", Vec3{2, 3, 1}), {1, 0, 0}, {2, 3, 1}},
       {"scale-from", Kind::ScaleFrom, TweenOptions().Set("from", 0), {1, 0, 0}, {1, 1, 1}},
-      {"rotate-by a fraction of a turn", Kind::RotateBy, TweenOptions().Set("by", 0.04), {1, 0, 0}, {1, 1, 1}, 14.4f},
+      {"rotate-by a fraction of a turn",
+       Kind::RotateBy,
+       TweenOptions().Set("by", 0.04),
+       {1, 0, 0},
+       {1, 1, 1},
+       14.4f},
       {"rotate-by two turns back", Kind::RotateBy, TweenOptions().Set("by", -2), {1, 0, 0}, {1, 1, 1}, -720},
       {"rotate-to", Kind::RotateTo, TweenOptions().Set("to", 90).Set("local", true), {1, 0, 0}, {1, 1, 1}, 90},
   };
@@ -229,7 +247,11 @@ TEST_F(TableTweenTest, ADelayHoldsTheStartAndTheUpdates) {
 }
 
 TEST_F(TableTweenTest, ScaledTweensFollowTheTimeScaleAndRealtimeOnesDoNot) {
-  struct Case { float scale; int scaledFrames; int realFrames; };
+  struct Case {
+    float scale;
+    int scaledFrames;
+    int realFrames;
+  };
   for (Case c : {Case{2, 5, 10}, Case{0, -1, 10}}) {
     SCOPED_TRACE(c.scale);
     Engine::Reset();
@@ -270,7 +292,9 @@ TEST_F(TableTweenTest, StopEndsTheTweensOfAnObjectAndOptionallyItsChildren) {
 TEST_F(TableTweenTest, DestroyingTheTweenedObjectEndsItSilently) {
   Recorder* r = MakeRecorder("tweened");
   Recorder* elsewhere = MakeRecorder("elsewhere");
-  Fade01(r, TweenOptions().Set("updateReceiver", elsewhere->gameObject()).Set("completeReceiver", elsewhere->gameObject()));
+  Fade01(r, TweenOptions()
+                .Set("updateReceiver", elsewhere->gameObject())
+                .Set("completeReceiver", elsewhere->gameObject()));
   TableTween::Run(r->gameObject(), Kind::MoveTo, TweenOptions().Set("to", Vec3{5, 5, 0}));
   Frames(3);
   EXPECT_EQ(elsewhere->Count("ChangeAlpha"), 3);
@@ -285,8 +309,11 @@ TEST_F(TableTweenTest, ADestroyedReceiverIsSkippedWhileTheTweenGoesOn) {
   Recorder* r = MakeRecorder("tweened");
   Recorder* receiver = MakeRecorder("receiver");
   TableTween::Run(r->gameObject(), Kind::MoveTo,
-                  TweenOptions().Set("to", Vec3{5, 0, 0}).Set("completeOp", "DoneShow")
-                      .Set("completeReceiver", receiver->gameObject()).Set("duration", 0.5));
+                  TweenOptions()
+                      .Set("to", Vec3{5, 0, 0})
+                      .Set("completeOp", "DoneShow")
+                      .Set("completeReceiver", receiver->gameObject())
+                      .Set("duration", 0.5));
   Frames(2);
   Destroy(receiver->gameObject());
   Frames(3);
@@ -333,10 +360,12 @@ TEST_F(TableTweenTest, ACurveServesAsEase) {
 TEST_F(TableTweenTest, BadTablesLogAndFallBack) {
   Recorder* r = MakeRecorder();
   EXPECT_FALSE(TableTween::Run(r->gameObject(), Kind::MoveTo, TweenOptions().Set("duration", 1)).Alive());
-  EXPECT_FALSE(TableTween::Run(r->gameObject(), Kind::Value, TweenOptions().Set("from", 0).Set("to", Vec3{})).Alive());
+  EXPECT_FALSE(
+      TableTween::Run(r->gameObject(), Kind::Value, TweenOptions().Set("from", 0).Set("to", Vec3{})).Alive());
   EXPECT_FALSE(TableTween::Run(nullptr, Kind::MoveTo, TweenOptions().Set("to", Vec3{})).Alive());
   // An unknown ease, an unknown loop, a misspelt key and a wrong type: the defaults stand in.
-  Fade01(r, TweenOptions().Set("ease", "easeOutWobble").Set("loop", "forever").Set("duraton", 3).Set("delay", "x"));
+  Fade01(r,
+         TweenOptions().Set("ease", "easeOutWobble").Set("loop", "forever").Set("duraton", 3).Set("delay", "x"));
   Frames(5);
   EXPECT_NEAR(r->Last("ChangeAlpha"), 0.96875f, 1e-5f);
   Frames(5);
@@ -358,7 +387,8 @@ class TintAccessors {
     id_ = TweenTargets::RegisterColorAccessor([](GameObject* g) -> TweenChannel<Color> {
       Ref<Tint> t = g->GetComponent<Tint>();
       if (!t) return {};
-      return {[t] { return t ? t->color : Color(); }, [t](Color c) {
+      return {[t] { return t ? t->color : Color(); },
+              [t](Color c) {
                 if (t) t->color = c;
               }};
     });

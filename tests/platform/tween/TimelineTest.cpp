@@ -26,7 +26,7 @@ TEST_F(TimelineTest, PlaysInOrderWithJoinsPausesAndCalls) {
       .At(0.1f, Linear(Motions::RotateLocal(t, 90, 0.2f)));
   timeline.WhenDone([&] { log.push_back("timeline done"); });
   EXPECT_FLOAT_EQ(timeline.Length(), 0.7f);  // 0.4 of scaling (joined), 0.1 pause, 0.2 of moving
-  EXPECT_EQ(TweenRunner::Count(), 1);         // the placed tweens play only as part of it
+  EXPECT_EQ(TweenRunner::Count(), 1);        // the placed tweens play only as part of it
 
   Frames(1);
   EXPECT_NEAR(t->localPosition.x, 1, 1e-5f);
@@ -81,7 +81,8 @@ TEST_F(TimelineTest, RestartingRewindsTheTweensAndPingPongPlaysThemBack) {
   GameObject* g = MakeObject();
   Transform* t = g->transform();
   auto restart = Timeline::Create();
-  restart.Then(Linear(Motions::MoveLocal(t, Axis::X, 1, 0.2f))).Then(Linear(Motions::MoveLocal(t, Axis::X, 3, 0.2f)));
+  restart.Then(Linear(Motions::MoveLocal(t, TweenAxis::X, 1, 0.2f)))
+      .Then(Linear(Motions::MoveLocal(t, TweenAxis::X, 3, 0.2f)));
   restart.Repeat(2);
   Frames(5);  // 0.5: second run, 0.1 in
   EXPECT_NEAR(t->localPosition.x, 0.5f, 1e-5f);
@@ -91,7 +92,8 @@ TEST_F(TimelineTest, RestartingRewindsTheTweensAndPingPongPlaysThemBack) {
   GameObject* h = MakeObject("h");
   Transform* u = h->transform();
   auto pingPong = Timeline::Create();
-  pingPong.Then(Linear(Motions::MoveLocal(u, Axis::X, 1, 0.2f))).Then(Linear(Motions::MoveLocal(u, Axis::X, 3, 0.2f)));
+  pingPong.Then(Linear(Motions::MoveLocal(u, TweenAxis::X, 1, 0.2f)))
+      .Then(Linear(Motions::MoveLocal(u, TweenAxis::X, 3, 0.2f)));
   pingPong.Repeat(2, LoopMode::PingPong);
   Frames(5);  // on the way back, 0.1 from the end
   EXPECT_NEAR(u->localPosition.x, 2, 1e-5f);
@@ -127,7 +129,8 @@ TEST_F(TimelineTest, NestedTimelinesAndOwnedTimelines) {
   GameObject* g = MakeObject();
   Transform* t = g->transform();
   auto inner = Timeline::Create();
-  inner.Then(Linear(Motions::MoveLocal(t, Axis::X, 1, 0.2f))).Then(Linear(Motions::MoveLocal(t, Axis::X, 0, 0.2f)));
+  inner.Then(Linear(Motions::MoveLocal(t, TweenAxis::X, 1, 0.2f)))
+      .Then(Linear(Motions::MoveLocal(t, TweenAxis::X, 0, 0.2f)));
   auto outer = Timeline::Create();
   int done = 0;
   outer.Then(inner).ThenCall([&] { ++done; }).OwnedBy(g);
