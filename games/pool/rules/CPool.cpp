@@ -33,6 +33,17 @@ double SqrDistance2D(const CVector3& a, const CVector3& b) {
   return dx * dx + dy * dy;
 }
 
+// True when a and b lie clearly on one side of the line through p and q, so segment a-b cannot cross
+// segment p-q. The tolerance is far above the rounding of the crossing routine's own arithmetic, so
+// skipping that routine here never changes its answer.
+inline bool ClearlyOneSide(const CVector3& a, const CVector3& b, const CVector3& p, const CVector3& q) {
+  constexpr double kTolerance = 1e-6;
+  double dx = q.x - p.x, dy = q.y - p.y;
+  double oa = dy * (a.x - p.x) - dx * (a.y - p.y);
+  double ob = dy * (b.x - p.x) - dx * (b.y - p.y);
+  return (oa > kTolerance && ob > kTolerance) || (oa < -kTolerance && ob < -kTolerance);
+}
+
 }  // namespace
 
 CVector3 CPool::EdgeNormal(const CVector3& a, const CVector3& b) {
@@ -94,7 +105,6 @@ void CPool::SetTableState(EPoolState state) {
 }
 
 void CPool::Reset() {
-  bool racked = true;
   switch (PoolMode) {
     case EPoolMode::Arcade:
       for (int i = 0; i < kBallCount && i < static_cast<int>(PositionList.size()); ++i)
@@ -116,11 +126,9 @@ void CPool::Reset() {
       RackEightBall();
       SetTableState(EPoolState::CueRotate);
       break;
-    default:
-      racked = false;
+    default:  // Replay: neither a layout nor a table state
       break;
   }
-  (void)racked;
   // After the table state: the hand icon above followed the flags from before the rack.
   IsFirstShoot = true;
   IsFirstFall = false;
@@ -439,11 +447,13 @@ bool CPool::TouchOffsetEdge(const CBall& ball, const CVector3& n, const CVector3
   if (v == CVector3(0, 0, 0)) return false;
   const CVector3 sweep = ball.NewPosition - ball.Position;
   CVector2 hit;
-  bool contact = CCommon::CheckLineSegmentIntersection(a, b, ball.Position, ball.NewPosition, hit) &&
+  bool contact = !ClearlyOneSide(a, b, ball.Position, ball.NewPosition) &&
+                 CCommon::CheckLineSegmentIntersection(a, b, ball.Position, ball.NewPosition, hit) &&
                  CVector3::Angle(n, sweep) >= 90;
   if (!contact) {
     // Already past the offset line, moving towards it and between the edge's ends: put back on it.
-    contact = CCommon::CheckLineSegmentIntersection(a, b, ball.NewPosition, back, hit) &&
+    contact = !ClearlyOneSide(a, b, ball.NewPosition, back) &&
+              CCommon::CheckLineSegmentIntersection(a, b, ball.NewPosition, back, hit) &&
               CVector3::Angle(n, sweep) > 90 && CVector3::Angle(b - a, ball.Position - a) < 90 &&
               CVector3::Angle(a - b, ball.Position - b) < 90;
   }
