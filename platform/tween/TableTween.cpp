@@ -30,18 +30,18 @@ const char* KindName(Kind k) {
 // Tweens of one family replace each other on an object; 0 is no family.
 int FamilyOf(Kind k) {
   switch (k) {
-    case Kind::MoveTo:
-    case Kind::MoveBy:
-    case Kind::MoveFrom: return 1;
-    case Kind::ScaleTo:
-    case Kind::ScaleBy:
-    case Kind::ScaleFrom: return 2;
-    case Kind::RotateTo:
-    case Kind::RotateBy: return 3;
-    case Kind::ColorTo: return 4;
-    case Kind::FadeTo: return 5;
-    case Kind::PunchScale: return 6;
-    case Kind::PunchPosition: return 7;
+    case Kind::Move:
+    case Kind::MoveRelative:
+    case Kind::MoveBack: return 1;
+    case Kind::Resize:
+    case Kind::ResizeRelative:
+    case Kind::ResizeBack: return 2;
+    case Kind::Turn:
+    case Kind::TurnRelative: return 3;
+    case Kind::Recolor: return 4;
+    case Kind::Fade: return 5;
+    case Kind::KickScale: return 6;
+    case Kind::KickPosition: return 7;
     case Kind::Shake: return 8;
     case Kind::Value: return 0;
   }
@@ -146,31 +146,31 @@ TrackPtr BuildTrack(GameObject* object, Kind kind, const TweenOptions& o, float 
   auto punch = [](Vec3 by) { return [by](Vec3 base, float p) { return base + by * Ease::PunchShape(p); }; };
   switch (kind) {
     case Kind::Value: return ValueTrack(o, seconds, current);
-    case Kind::MoveTo:
+    case Kind::Move:
       if (auto to = Required(o.Vector(TweenKey::To), TweenKey::To, kind))
         return Blend(position, ToValue(*to), seconds);
       return nullptr;
-    case Kind::MoveBy:
+    case Kind::MoveRelative:
       if (auto by = Required(o.Vector(TweenKey::By), TweenKey::By, kind))
         return Blend(position, FromCurrent<Vec3>([by = *by](Vec3 c) { return c + by; }), seconds);
       return nullptr;
-    case Kind::MoveFrom:
+    case Kind::MoveBack:
       if (auto from = Required(o.Vector(TweenKey::From), TweenKey::From, kind))
         return FromTrack(position, *from, seconds);
       return nullptr;
-    case Kind::ScaleTo:
+    case Kind::Resize:
       if (auto to = Required(NumberOrVector(o, TweenKey::To, false), TweenKey::To, kind))
         return Blend(scale, ToValue(*to), seconds);
       return nullptr;
-    case Kind::ScaleBy:
+    case Kind::ResizeRelative:
       if (auto by = Required(NumberOrVector(o, TweenKey::By, false), TweenKey::By, kind))
         return Blend(scale, FromCurrent<Vec3>([by = *by](Vec3 c) { return Vec3::Scale(c, by); }), seconds);
       return nullptr;
-    case Kind::ScaleFrom:
+    case Kind::ResizeBack:
       if (auto from = Required(NumberOrVector(o, TweenKey::From, false), TweenKey::From, kind))
         return FromTrack(scale, *from, seconds);
       return nullptr;
-    case Kind::RotateTo: {
+    case Kind::Turn: {
       bool zOnly = false;
       auto to = Required(NumberOrVector(o, TweenKey::To, true, &zOnly), TweenKey::To, kind);
       if (!to) return nullptr;
@@ -183,27 +183,27 @@ TrackPtr BuildTrack(GameObject* object, Kind kind, const TweenOptions& o, float 
       };
       return Blend(angles, shorter, seconds);
     }
-    case Kind::RotateBy:
+    case Kind::TurnRelative:
       if (auto turns = Required(NumberOrVector(o, TweenKey::By, true), TweenKey::By, kind))
         return Blend(angles, FromCurrent<Vec3>([by = *turns * 360.0f](Vec3 c) { return c + by; }), seconds);
       return nullptr;
-    case Kind::ColorTo: {
+    case Kind::Recolor: {
       auto to = Required(o.Colour(TweenKey::To), TweenKey::To, kind);
       auto channel = TweenTargets::ColorOf(object);
       if (to && !channel) Log::Error(Log::Cat("colour-to tween: ", object->name, " has no colour to tween"));
       return to && channel ? Blend(channel, ToValue(*to), seconds) : nullptr;
     }
-    case Kind::FadeTo: {
+    case Kind::Fade: {
       auto to = Required(o.Number(TweenKey::To), TweenKey::To, kind);
       auto channel = TweenTargets::AlphaOf(object);
       if (to && !channel) Log::Error(Log::Cat("fade-to tween: ", object->name, " has no alpha to tween"));
       return to && channel ? Blend(channel, ToValue(*to), seconds) : nullptr;
     }
-    case Kind::PunchScale:
+    case Kind::KickScale:
       if (auto by = Required(NumberOrVector(o, TweenKey::By, false), TweenKey::By, kind))
         return TrackBuilders::Shaped(scale, punch(*by), seconds);
       return nullptr;
-    case Kind::PunchPosition:
+    case Kind::KickPosition:
       if (auto by = Required(o.Vector(TweenKey::By), TweenKey::By, kind))
         return TrackBuilders::Shaped(position, punch(*by), seconds);
       return nullptr;
@@ -225,7 +225,7 @@ TrackPtr BuildTrack(GameObject* object, Kind kind, const TweenOptions& o, float 
 
 void Configure(TweenTrack& track, GameObject* object, Kind kind, const TweenOptions& o) {
   track.delay = std::max(0.0f, o.Number(TweenKey::Delay).value_or(0));
-  const bool ownCurve = kind == Kind::PunchScale || kind == Kind::PunchPosition || kind == Kind::Shake;
+  const bool ownCurve = kind == Kind::KickScale || kind == Kind::KickPosition || kind == Kind::Shake;
   if (!ownCurve) {
     if (EaseFn curve = o.Curve(TweenKey::EaseName))
       track.customEase = std::move(curve);

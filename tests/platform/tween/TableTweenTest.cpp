@@ -137,24 +137,24 @@ struct TransformCase {
 
 TEST_F(TableTweenTest, TransformKindsLandOnTheirEnds) {
   const TransformCase cases[] = {
-      {"move-to world", Kind::MoveTo, TweenOptions().Set("to", Vec3{0, 5, 0}), {-10, 5, 0}},
-      {"move-to local", Kind::MoveTo, TweenOptions().Set("to", Vec3{0, 5, 0}).Set("local", true), {0, 5, 0}},
-      {"move-by world", Kind::MoveBy, TweenOptions().Set("by", Vec3{1, 1, 0}), {2, 1, 0}},
+      {"move-to world", Kind::Move, TweenOptions().Set("to", Vec3{0, 5, 0}), {-10, 5, 0}},
+      {"move-to local", Kind::Move, TweenOptions().Set("to", Vec3{0, 5, 0}).Set("local", true), {0, 5, 0}},
+      {"move-by world", Kind::MoveRelative, TweenOptions().Set("by", Vec3{1, 1, 0}), {2, 1, 0}},
       {"move-from local",
-       Kind::MoveFrom,
+       Kind::MoveBack,
        TweenOptions().Set("from", Vec3{0, -3, 0}).Set("local", true),
        {1, 0, 0}},
-      {"scale-to number", Kind::ScaleTo, TweenOptions().Set("to", 2), {1, 0, 0}, {2, 2, 2}},
-      {"scale-by vector", Kind::ScaleBy, TweenOptions().Set("by", Vec3{2, 3, 1}), {1, 0, 0}, {2, 3, 1}},
-      {"scale-from", Kind::ScaleFrom, TweenOptions().Set("from", 0), {1, 0, 0}, {1, 1, 1}},
+      {"scale-to number", Kind::Resize, TweenOptions().Set("to", 2), {1, 0, 0}, {2, 2, 2}},
+      {"scale-by vector", Kind::ResizeRelative, TweenOptions().Set("by", Vec3{2, 3, 1}), {1, 0, 0}, {2, 3, 1}},
+      {"scale-from", Kind::ResizeBack, TweenOptions().Set("from", 0), {1, 0, 0}, {1, 1, 1}},
       {"rotate-by a fraction of a turn",
-       Kind::RotateBy,
+       Kind::TurnRelative,
        TweenOptions().Set("by", 0.04),
        {1, 0, 0},
        {1, 1, 1},
        14.4f},
-      {"rotate-by two turns back", Kind::RotateBy, TweenOptions().Set("by", -2), {1, 0, 0}, {1, 1, 1}, -720},
-      {"rotate-to", Kind::RotateTo, TweenOptions().Set("to", 90).Set("local", true), {1, 0, 0}, {1, 1, 1}, 90},
+      {"rotate-by two turns back", Kind::TurnRelative, TweenOptions().Set("by", -2), {1, 0, 0}, {1, 1, 1}, -720},
+      {"rotate-to", Kind::Turn, TweenOptions().Set("to", 90).Set("local", true), {1, 0, 0}, {1, 1, 1}, 90},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,12 +180,12 @@ TEST_F(TableTweenTest, TransformKindsLandOnTheirEnds) {
 TEST_F(TableTweenTest, FromTweensJumpAtOnceAndRotateToTakesTheShorterWay) {
   GameObject* g = MakeObject();
   g->transform()->localPosition = {1, 0, 0};
-  TableTween::Run(g, Kind::MoveFrom, TweenOptions().Set("from", Vec3{0, -3, 0}).Set("delay", 0.5));
+  TableTween::Run(g, Kind::MoveBack, TweenOptions().Set("from", Vec3{0, -3, 0}).Set("delay", 0.5));
   EXPECT_EQ(g->transform()->localPosition, (Vec3{0, -3, 0}));
 
   GameObject* r = MakeObject("turner");
   r->transform()->SetLocalRotation(350);
-  TableTween::Run(r, Kind::RotateTo, TweenOptions().Set("to", 10).Set("duration", 1).Set("ease", "linear"));
+  TableTween::Run(r, Kind::Turn, TweenOptions().Set("to", 10).Set("duration", 1).Set("ease", "linear"));
   Frames(5);
   float mid = Mathf::Repeat(r->transform()->localRotation(), 360);
   EXPECT_TRUE(mid < 1e-3f || mid > 360 - 1e-3f) << mid;  // through 0, not back through 180
@@ -197,7 +197,7 @@ TEST_F(TableTweenTest, PunchAndShakeReturnExactlyToWhereTheyStarted) {
   Random::InitState(7);
   GameObject* g = MakeObject();
   g->transform()->localPosition = {1, 2, 0};
-  TableTween::Run(g, Kind::PunchScale, TweenOptions().Set("by", 0.5).Set("duration", 0.6));
+  TableTween::Run(g, Kind::KickScale, TweenOptions().Set("by", 0.5).Set("duration", 0.6));
   TableTween::Run(g, Kind::Shake, TweenOptions().Set("by", Vec3{0.2f, 0.1f, 0}).Set("duration", 0.6));
   Frames(1);
   EXPECT_NEAR(g->transform()->localScale.x, 1 + 0.5f * Ease::PunchShape(1 / 6.0f), 1e-5f);
@@ -277,12 +277,13 @@ TEST_F(TableTweenTest, ScaledTweensFollowTheTimeScaleAndRealtimeOnesDoNot) {
 TEST_F(TableTweenTest, StopEndsTheTweensOfAnObjectAndOptionallyItsChildren) {
   GameObject* parent = MakeObject("parent");
   GameObject* child = MakeObject("child", parent);
-  for (GameObject* g : {parent, child}) TableTween::Run(g, Kind::MoveBy, TweenOptions().Set("by", Vec3{1, 0, 0}));
-  TableTween::Run(child, Kind::ScaleTo, TweenOptions().Set("to", 2));
+  for (GameObject* g : {parent, child})
+    TableTween::Run(g, Kind::MoveRelative, TweenOptions().Set("by", Vec3{1, 0, 0}));
+  TableTween::Run(child, Kind::Resize, TweenOptions().Set("to", 2));
   Frames(2);
   EXPECT_EQ(TableTween::Stop(parent), 1);
   EXPECT_EQ(TweenRunner::CountOwnedBy(child), 2);
-  TableTween::Run(parent, Kind::MoveBy, TweenOptions().Set("by", Vec3{1, 0, 0}));
+  TableTween::Run(parent, Kind::MoveRelative, TweenOptions().Set("by", Vec3{1, 0, 0}));
   EXPECT_EQ(TableTween::Stop(parent, true), 3);
   Vec3 where = child->transform()->localPosition;
   Frames(3);
@@ -295,7 +296,7 @@ TEST_F(TableTweenTest, DestroyingTheTweenedObjectEndsItSilently) {
   Fade01(r, TweenOptions()
                 .Set("updateReceiver", elsewhere->gameObject())
                 .Set("completeReceiver", elsewhere->gameObject()));
-  TableTween::Run(r->gameObject(), Kind::MoveTo, TweenOptions().Set("to", Vec3{5, 5, 0}));
+  TableTween::Run(r->gameObject(), Kind::Move, TweenOptions().Set("to", Vec3{5, 5, 0}));
   Frames(3);
   EXPECT_EQ(elsewhere->Count("ChangeAlpha"), 3);
   Destroy(r->gameObject());
@@ -308,7 +309,7 @@ TEST_F(TableTweenTest, DestroyingTheTweenedObjectEndsItSilently) {
 TEST_F(TableTweenTest, ADestroyedReceiverIsSkippedWhileTheTweenGoesOn) {
   Recorder* r = MakeRecorder("tweened");
   Recorder* receiver = MakeRecorder("receiver");
-  TableTween::Run(r->gameObject(), Kind::MoveTo,
+  TableTween::Run(r->gameObject(), Kind::Move,
                   TweenOptions()
                       .Set("to", Vec3{5, 0, 0})
                       .Set("completeOp", "DoneShow")
@@ -338,9 +339,9 @@ TEST_F(TableTweenTest, AnInactiveObjectPausesItsTweenInPlace) {
 
 TEST_F(TableTweenTest, ANewMoveReplacesTheRunningMoveWhenItStarts) {
   GameObject* g = MakeObject();
-  TableTween::Run(g, Kind::MoveTo, TweenOptions().Set("to", Vec3{10, 0, 0}).Set("duration", 2));
-  TableTween::Run(g, Kind::MoveTo, TweenOptions().Set("to", Vec3{0, 3, 0}).Set("duration", 0.5).Set("delay", 0.5));
-  TableTween::Run(g, Kind::ScaleTo, TweenOptions().Set("to", 3).Set("duration", 2));
+  TableTween::Run(g, Kind::Move, TweenOptions().Set("to", Vec3{10, 0, 0}).Set("duration", 2));
+  TableTween::Run(g, Kind::Move, TweenOptions().Set("to", Vec3{0, 3, 0}).Set("duration", 0.5).Set("delay", 0.5));
+  TableTween::Run(g, Kind::Resize, TweenOptions().Set("to", 3).Set("duration", 2));
   Frames(4);
   EXPECT_EQ(TweenRunner::CountOwnedBy(g), 3);  // the second move still waits
   Frames(2);
@@ -359,10 +360,10 @@ TEST_F(TableTweenTest, ACurveServesAsEase) {
 
 TEST_F(TableTweenTest, BadTablesLogAndFallBack) {
   Recorder* r = MakeRecorder();
-  EXPECT_FALSE(TableTween::Run(r->gameObject(), Kind::MoveTo, TweenOptions().Set("duration", 1)).Alive());
+  EXPECT_FALSE(TableTween::Run(r->gameObject(), Kind::Move, TweenOptions().Set("duration", 1)).Alive());
   EXPECT_FALSE(
       TableTween::Run(r->gameObject(), Kind::Value, TweenOptions().Set("from", 0).Set("to", Vec3{})).Alive());
-  EXPECT_FALSE(TableTween::Run(nullptr, Kind::MoveTo, TweenOptions().Set("to", Vec3{})).Alive());
+  EXPECT_FALSE(TableTween::Run(nullptr, Kind::Move, TweenOptions().Set("to", Vec3{})).Alive());
   // An unknown ease, an unknown loop, a misspelt key and a wrong type: the defaults stand in.
   Fade01(r,
          TweenOptions().Set("ease", "easeOutWobble").Set("loop", "forever").Set("duraton", 3).Set("delay", "x"));
@@ -403,15 +404,15 @@ TEST_F(TableTweenTest, ColourAndFadeGoThroughTheRegisteredAccessor) {
   TintAccessors accessors;
   GameObject* g = MakeObject();
   Tint* tint = g->AddComponent<Tint>();
-  TableTween::Run(g, Kind::ColorTo, TweenOptions().Set("to", Color(0, 0, 1, 1)).Set("duration", 0.5));
+  TableTween::Run(g, Kind::Recolor, TweenOptions().Set("to", Color(0, 0, 1, 1)).Set("duration", 0.5));
   Frames(5);
   EXPECT_EQ(tint->color, Color(0, 0, 1, 1));
-  TableTween::Run(g, Kind::FadeTo, TweenOptions().Set("to", 0.25).Set("duration", 0.5).Set("ease", "linear"));
+  TableTween::Run(g, Kind::Fade, TweenOptions().Set("to", 0.25).Set("duration", 0.5).Set("ease", "linear"));
   Frames(5);
   EXPECT_EQ(tint->color, Color(0, 0, 1, 0.25f));
   // An object without a colour logs and starts nothing; destroying the component mid-fade is harmless.
-  EXPECT_FALSE(TableTween::Run(MakeObject("plain"), Kind::FadeTo, TweenOptions().Set("to", 0)).Alive());
-  TableTween::Run(g, Kind::FadeTo, TweenOptions().Set("to", 1));
+  EXPECT_FALSE(TableTween::Run(MakeObject("plain"), Kind::Fade, TweenOptions().Set("to", 0)).Alive());
+  TableTween::Run(g, Kind::Fade, TweenOptions().Set("to", 1));
   Frames(2);
   Destroy(tint);
   Frames(10);
