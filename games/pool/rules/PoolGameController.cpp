@@ -290,6 +290,23 @@ void PoolGameController::Update(double dt, double frameDt) {
   Bot.Update(dt, frameDt);
 }
 
+PlayerPanel PoolGameController::GetPanel(int index) {
+  PlayerPanel panel;
+  CPoolGame* g = CGlobal::GameLogic.get();
+  if (!g || !g->Me || (index != 0 && index != 1)) return panel;
+  CGameClient* c = index == 0 ? g->Me : g->GetNextClient(g->Me);
+  if (!c) return panel;
+  panel.Valid = true;
+  panel.Name = c->RealName;
+  panel.Score = c->Score;
+  panel.IsBot = c->IsBot;
+  panel.IsTurn = g->Turn == c;
+  panel.Alpha = panel.IsTurn ? 1.0f : 0.2f;
+  if (const CPoolClient* pc = g->PoolClientOf(c))
+    for (const CBallInfo& b : pc->BallList) panel.BallSlots.push_back(b.Id);
+  return panel;
+}
+
 // --- Human controls ---
 
 bool PoolGameController::CanHumanControl() const {

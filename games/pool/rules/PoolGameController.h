@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "games/pool/rules/CBot.h"
 #include "games/pool/rules/CGuide.h"
@@ -10,6 +11,17 @@
 #include "games/pool/rules/CPoolGame.h"
 
 namespace twelve::pool {
+
+// What one player panel shows: panel 0 is always the first player, panel 1 the other.
+struct PlayerPanel {
+  bool Valid = false;
+  std::string Name;
+  int Score = 0;
+  bool IsBot = false;
+  bool IsTurn = false;
+  float Alpha = 0.2f;          // 1 for the player to shoot
+  std::vector<int> BallSlots;  // the group balls still to pot; {8} once on the eight
+};
 
 class PoolGameController {
  public:
@@ -69,6 +81,7 @@ class PoolGameController {
   void RemovePlayerBallFall(CGameClient* client);
 
   bool GameIsOver() const { return gameOver_; }
+  static PlayerPanel GetPanel(int index);
   bool IsMoveBall0 = false;
   bool CueGuideHidden = false;  // the cue and guide are hidden while the cue ball is carried
 

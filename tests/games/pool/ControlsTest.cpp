@@ -91,3 +91,80 @@ TEST_F(ControlsTest, PowerBarShootsAboveItsMinimumPull) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TutorialEvents : IPoolEvents {
+  int passed = 0;
+  std::vector<int> hints;
+  void OnTutorialPassed() override { ++passed; }
+  void OnTutorialHint(int step, const std::string&) override { hints.push_back(step); }
+};
+
+class TutorialTest : public ControlsTest {
+ protected:
+  void Begin() {
+    CGlobal::GameLogic.reset();
+    ASSERT_TRUE(PoolGameController::ShouldStartTutorial(0));
+    controller.Events = &events;
+    StartMode(CGlobal::PoolMode);
+  }
+  // Aims at ball 1 for a ghost-ball pot into the top-right corner and shoots at this ratio.
+  void ShootAtBallOne(double ratio) {
+    const CVector3 pocket = pool.HoleList[2].Position;
+    const CVector3 B = pool.BallList[1].Position;
+    const CVector3 ghost = B + CVector3::Normalize(B - pocket);
+    pool.Cue.SetRotate(CCue::GetAngle(CVector3::Normalize(ghost - pool.BallList[0].Position)), false);
+    controller.FixedUpdate();  // the guide now rests on ball 1
+    controller.CuePointerDown({0, 10, 0});
+    controller.CuePointerUp({0, 10, 0});
+    EXPECT_EQ(controller.TutorialStep, 2);
+    controller.PowerPointerDown(1000);
+    ASSERT_TRUE(controller.PowerPointerUp(1000 - pool.Force.MaxDistance * ratio, 0.02));
+    for (int i = 0; i < 3000 && pool.PoolState == CPool::EPoolState::Moving; ++i) controller.FixedUpdate();
+  }
+  TutorialEvents events;
+};
+
+TEST_F(TutorialTest, PottingBallOnePassesTheTutorial) {
+  Begin();
+  EXPECT_EQ(pool.PoolMode, EPoolMode::Tutorial);
+  EXPECT_EQ(pool.BallList[0].Position, CVector3(-10.1, -3.9, 0));
+  EXPECT_EQ(pool.BallList[1].Position, CVector3(13, 4.26, 0));
+  EXPECT_FALSE(pool.Force.Visible);  // no power bar until the cue has been aimed at a ball
+  ShootAtBallOne(1.0);
+  EXPECT_TRUE(pool.CheckBallFall(1));
+  EXPECT_EQ(events.passed, 1);
+  EXPECT_EQ(events.hints, (std::vector<int>{1, 2}));
+}
+
+TEST_F(TutorialTest, AMissRestartsWithTheTutorialBar) {
+  Begin();
+  ShootAtBallOne(0.2);  // far too soft to reach
+  EXPECT_EQ(events.passed, 0);
+  EXPECT_EQ(pool.PoolState, CPool::EPoolState::CueRotate);
+  EXPECT_EQ(pool.BallList[0].Position, CVector3(-10.1, -3.9, 0));
+  EXPECT_TRUE(pool.Force.Visible);
+  EXPECT_TRUE(pool.Force.TutorialForm);
+  EXPECT_EQ(controller.TutorialStep, 2);  // the step is kept
+}
+
+TEST_F(ControlsTest, PanelsShowTheFirstPlayerFirstAndDimTheOther) {
+  StartMode(EPoolMode::Single1);
+  PlayerPanel me = PoolGameController::GetPanel(0), ai = PoolGameController::GetPanel(1);
+  EXPECT_EQ(me.Name, "PLAYER 1");
+  EXPECT_EQ(ai.Name, "AI");
+  EXPECT_TRUE(ai.IsBot);
+  EXPECT_EQ(me.Alpha, 1.0f);
+  EXPECT_EQ(ai.Alpha, 0.2f);
+  // Back to the menu and two players: the second seat is renamed and scores are cleared.
+  CGlobal::GameLogic->Me->Score = 3;
+  PoolGameController::SelectMode(false);
+  controller.Start();
+  EXPECT_EQ(PoolGameController::GetPanel(1).Name, "PLAYER 2");
+  EXPECT_FALSE(PoolGameController::GetPanel(1).IsBot);
+  EXPECT_EQ(PoolGameController::GetPanel(0).Score, 0);
+  EXPECT_FALSE(PoolGameController::GetPanel(2).Valid);
+}
+
+}  // namespace
