@@ -1,6 +1,8 @@
 // A timeline of tweens and calls: each placed at a time, the whole played as one tween (it can wait, repeat,
 // be stopped and be nested in another timeline). A tween placed in a timeline leaves the frame loop and
-// plays only as part of it.
+// plays only as part of it: its start, update and done callbacks run as the timeline passes them, it is
+// held and timed through the timeline, and a tween without end plays one run. A restarting
+// timeline puts its tweens back to their start values; a ping-pong one plays them backwards.
 //   auto t = Timeline::Create();
 //   t.Then(Motions::MoveLocal(tr, a, 0.2f)).With(Motions::Scale(tr, 1.2f, 0.2f)).ThenWait(0.1f).ThenCall(done);
 #pragma once

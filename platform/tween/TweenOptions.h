@@ -28,11 +28,11 @@ namespace twelve {
 class GameObject;
 
 namespace TweenKey {
-inline const std::string From = "from", To = "to", By = "by", Duration = "duration", Delay = "delay";
-inline const std::string EaseName = "ease", Loop = "loop", Local = "local", RealTime = "realtime";
-inline const std::string StartOp = "startOp", UpdateOp = "updateOp", CompleteOp = "completeOp";
-inline const std::string StartReceiver = "startReceiver", UpdateReceiver = "updateReceiver",
-                         CompleteReceiver = "completeReceiver";
+inline constexpr const char *From = "from", *To = "to", *By = "by", *Duration = "duration", *Delay = "delay";
+inline constexpr const char *EaseName = "ease", *Loop = "loop", *Local = "local", *RealTime = "realtime";
+inline constexpr const char *StartOp = "startOp", *UpdateOp = "updateOp", *CompleteOp = "completeOp";
+inline constexpr const char *StartReceiver = "startReceiver", *UpdateReceiver = "updateReceiver",
+                            *CompleteReceiver = "completeReceiver";
 }  // namespace TweenKey
 
 class TweenOptions {
