@@ -122,9 +122,7 @@ class CPool {
  private:
   void RackEightBall();
   void RespotAlongCentreLine(int id, double startX, double stepX, double limitX);
-  int RandomRange(int minInclusive, int maxExclusive) const {
-    return Random ? Random->Range(minInclusive, maxExclusive) : minInclusive;
-  }
+  int RandomRange(int minInclusive, int maxExclusive) const { return DrawInRange(Random, minInclusive, maxExclusive); }
   // The cushion test against an offset edge (a, b) with normal n; back is the end of the reverse ray.
   bool TouchOffsetEdge(const CBall& ball, const CVector3& n, const CVector3& a, const CVector3& b,
                        const CVector3& back, CVector3& newPosition, CVector3& newVelocity) const;

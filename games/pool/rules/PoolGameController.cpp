@@ -20,6 +20,12 @@ PoolGameController::PoolGameController(CPool& pool, CBot& bot) : Pool(pool), Bot
   Bot.Pool = &Pool;
 }
 
+PoolGameController::~PoolGameController() {
+  Pool.OnFinishShoot = nullptr;
+  Pool.IsLocalPlayerTurn = nullptr;
+  Bot.Cancel();
+}
+
 bool PoolGameController::ShouldStartTutorial(int storedTutorialPool) {
   if (storedTutorialPool != 0) return false;
   CGlobal::PoolMode = EPoolMode::Tutorial;

@@ -37,7 +37,12 @@ class PoolGameController {
   int TargetBalls = kTargetOpen;  // the shooter's target when the turn began
   int TutorialStep = 0;
 
+  // Installs itself as the table's end-of-shot handler and points the computer at the table.
   PoolGameController(CPool& pool, CBot& bot);
+  // Takes its handlers off the table, which may outlive it.
+  ~PoolGameController();
+  PoolGameController(const PoolGameController&) = delete;
+  PoolGameController& operator=(const PoolGameController&) = delete;
 
   // The menu: true when the stored "TutorialPool" is 0, which starts the tutorial at once.
   static bool ShouldStartTutorial(int storedTutorialPool);

@@ -13,6 +13,13 @@ class IPoolRandom {
   virtual int Range(int minInclusive, int maxExclusive) = 0;
 };
 
+// A draw from r kept inside [minInclusive, maxExclusive) whatever r returns, since draws index arrays;
+// minInclusive without a generator or for an empty range.
+inline int DrawInRange(IPoolRandom* r, int minInclusive, int maxExclusive) {
+  int v = r ? r->Range(minInclusive, maxExclusive) : minInclusive;
+  return v < minInclusive || v >= maxExclusive ? minInclusive : v;
+}
+
 // A seeded generator for tests, benchmarks and headless play.
 class SeededPoolRandom : public IPoolRandom {
  public:
