@@ -59,9 +59,19 @@ void WalkObject(const GameObject* go, Canvas::WalkState s, Canvas::Visitor& v, b
   if (mask) v.OnPopClip();
 }
 
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 class DrawVisitor : public Canvas::Visitor {
  public:
-  void OnGraphic(Graphic* g, const Canvas::WalkState& s) override { g->Draw(s.alpha); }
+  void OnGraphic(Graphic* g, const Canvas::WalkState& s) override {
+    // Skips what lies wholly off screen or outside its mask (long scroll lists).
+    Rect b = g->rectTransform() ? g->rectTransform()->WorldBounds() : Rect{};
+    Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (!Overlaps(b, screen) || (s.clipped && !Overlaps(b, s.clip))) return;
+    g->Draw(s.alpha);
+  }
   void OnPushClip(const Rect& r) override { Graphics::PushClip(Screen::ToGraphics(r)); }
   void OnPopClip() override { Graphics::PopClip(); }
 };

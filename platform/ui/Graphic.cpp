@@ -1,6 +1,8 @@
 // Colour and rect mapping shared by all drawn UI elements.
 #include "platform/ui/Graphic.h"
 
+#include <cmath>
+
 #include "platform/ui/Screen.h"
 
 namespace twelve {
@@ -32,16 +34,37 @@ float Graphic::PixelScale() const {
 
 Vec2 Graphic::ToScreen(Vec2 local) const { return Screen::ToGraphics(transform()->LocalToWorld().Apply(local)); }
 
-void Graphic::AddQuad(std::vector<Graphics::Vertex>& out, Rect r, Rect uv, Color c) const {
+const Texture* Graphic::White() {
+  static TexturePtr white;
+  if (!white || !Graphics::IsInitialised()) white = Graphics::RoundedRect(8, 8, 0);
+  return white.get();
+}
+
+void Graphic::DrawPart(const Texture* texture, Rect r, Rect uv, Color c) const {
+  if (r.width <= 0 || r.height <= 0) return;
+  const Texture* t = texture ? texture : White();
+  if (!t) return;
   Affine2 m = transform()->LocalToWorld();
-  auto v = [&](float x, float y, float u, float t) {
-    // Texture rows run downward, the rect's v upward.
-    out.push_back({Screen::ToGraphics(m.Apply({x, y})), c, {u, 1 - t}});
-  };
   float x0 = r.x, x1 = r.x + r.width, y0 = r.y, y1 = r.y + r.height;
-  float u0 = uv.x, u1 = uv.x + uv.width, t0 = uv.y, t1 = uv.y + uv.height;
-  v(x0, y0, u0, t0); v(x0, y1, u0, t1); v(x1, y1, u1, t1);
-  v(x0, y0, u0, t0); v(x1, y1, u1, t1); v(x1, y0, u1, t0);
+  Vec2 corners[4] = {Screen::ToGraphics(m.Apply({x0, y1})), Screen::ToGraphics(m.Apply({x1, y1})),
+                     Screen::ToGraphics(m.Apply({x1, y0})), Screen::ToGraphics(m.Apply({x0, y0}))};
+  if (!texture) {
+    // A plain, upright rect: the back end's fill is an order of magnitude cheaper than a textured quad.
+    const float eps = 0.01f;
+    bool upright = std::fabs(corners[0].y - corners[1].y) < eps && std::fabs(corners[0].x - corners[3].x) < eps &&
+                   corners[1].x > corners[0].x && corners[3].y > corners[0].y;
+    if (upright) {
+      Graphics::FillRect({corners[0].x, corners[0].y, corners[1].x - corners[0].x, corners[3].y - corners[0].y}, c);
+      return;
+    }
+  }
+  Rect source{0, 0, 0, 0};
+  if (texture) {
+    float w = static_cast<float>(t->width()), h = static_cast<float>(t->height());
+    // Texture rows run downward, the rect's v upward.
+    source = {uv.x * w, (1 - uv.y - uv.height) * h, uv.width * w, uv.height * h};
+  }
+  Graphics::DrawQuad(*t, corners, source, c);
 }
 
 }  // namespace twelve

@@ -35,9 +35,12 @@ class Graphic : public Component {
   float PixelScale() const;
   // A point of the local rect space to back-end pixels.
   Vec2 ToScreen(Vec2 local) const;
-  // Appends a quad covering local rect `r` with texture coordinates `uv` (u0, v0 lower-left, u1, v1
-  // upper-right, v up) to a triangle list.
-  void AddQuad(std::vector<Graphics::Vertex>& out, Rect r, Rect uv, Color c) const;
+  // Draws the part `uv` of a texture (u, v from the lower-left, v up; the whole texture is 0, 0, 1, 1)
+  // over local rect `r`. A null texture draws a plain colour. Rects go through the back end's quad
+  // path, which is far cheaper in software than triangle lists.
+  void DrawPart(const Texture* texture, Rect r, Rect uv, Color c) const;
+  // A white texture for plain colours.
+  static const Texture* White();
 
  private:
   Color stateTint_ = Color::White();

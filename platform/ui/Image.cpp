@@ -67,7 +67,7 @@ std::vector<Vec2> Image::FilledOutline() const {
   return pts;
 }
 
-void Image::DrawSliced(Color c, std::vector<Graphics::Vertex>& out) const {
+void Image::DrawSliced(const Texture* tex, Color c) const {
   Rect r = rectTransform()->rect();
   Sprite::Border b = sprite ? sprite->border() : Sprite::Border{};
   Vec2 ss = sprite ? sprite->size() : Vec2{1, 1};
@@ -78,34 +78,69 @@ void Image::DrawSliced(Color c, std::vector<Graphics::Vertex>& out) const {
   float ys[4] = {r.y, r.y + b.bottom * sy, r.y + r.height - b.top * sy, r.y + r.height};
   float us[4] = {0, b.left / ss.x, 1 - b.right / ss.x, 1};
   float vs[4] = {0, b.bottom / ss.y, 1 - b.top / ss.y, 1};
+  // A generated rounded rect is solid inside its border and along its straight edges except for the
+  // anti-aliased outer pixels, so most of it is drawn as plain fills (much cheaper in software).
+  bool rounded = sprite && sprite->source() == Sprite::Source::RoundedRect;
+  const float edge = 2;  // local units of the outer edge drawn from the texture
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
       Rect q{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
       if (q.width <= 0 || q.height <= 0) continue;
-      AddQuad(out, q, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, c);
+      Rect uv{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
+      bool middleColumn = i == 1, middleRow = j == 1;
+      if (!rounded || (!middleColumn && !middleRow)) {
+        DrawPart(tex, q, uv, c);
+        continue;
+      }
+      if (middleColumn && middleRow) {
+        DrawPart(nullptr, q, uv, c);
+        continue;
+      }
+      // An edge strip: the outer band from the texture, the rest plain.
+      bool alongX = middleRow;  // the left or right strip: its outer band runs along x
+      float size = alongX ? q.width : q.height, k = std::min(edge, size), f = k / size;
+      bool outerLow = alongX ? i == 0 : j == 0;
+      Rect band = q, rest = q, bandUv = uv;
+      if (alongX) {
+        band.width = k;
+        rest.width -= k;
+        bandUv.width *= f;
+        if (outerLow) rest.x += k;
+        else { band.x = q.x + q.width - k; bandUv.x = uv.x + uv.width * (1 - f); }
+      } else {
+        band.height = k;
+        rest.height -= k;
+        bandUv.height *= f;
+        if (outerLow) rest.y += k;
+        else { band.y = q.y + q.height - k; bandUv.y = uv.y + uv.height * (1 - f); }
+      }
+      DrawPart(tex, band, bandUv, c);
+      DrawPart(nullptr, rest, uv, c);
     }
 }
 
-void Image::DrawFilled(Color c, std::vector<Graphics::Vertex>& out) const {
+void Image::DrawFilled(const Texture* tex, Color c) const {
   Rect r = DrawRect();
   std::vector<Vec2> pts = FilledOutline();
   if (pts.size() < 3) return;
+  if (fillMethod != FillMethod::Radial360) {
+    Rect uv{pts[0].x, pts[0].y, pts[2].x - pts[0].x, pts[2].y - pts[0].y};
+    DrawPart(tex, {r.x + uv.x * r.width, r.y + uv.y * r.height, uv.width * r.width, uv.height * r.height}, uv, c);
+    return;
+  }
+  // The sweep is a fan of triangles.
+  std::vector<Graphics::Vertex> out;
   Affine2 m = transform()->LocalToWorld();
   auto vert = [&](Vec2 uv) {
     Vec2 local{r.x + uv.x * r.width, r.y + uv.y * r.height};
     return Graphics::Vertex{Screen::ToGraphics(m.Apply(local)), c, {uv.x, 1 - uv.y}};
   };
-  if (fillMethod == FillMethod::Radial360) {
-    for (size_t i = 1; i + 1 < pts.size(); ++i) {
-      out.push_back(vert(pts[0]));
-      out.push_back(vert(pts[i]));
-      out.push_back(vert(pts[i + 1]));
-    }
-    return;
+  for (size_t i = 1; i + 1 < pts.size(); ++i) {
+    out.push_back(vert(pts[0]));
+    out.push_back(vert(pts[i]));
+    out.push_back(vert(pts[i + 1]));
   }
-  Rect q{r.x + pts[0].x * r.width, r.y + pts[0].y * r.height, (pts[2].x - pts[0].x) * r.width,
-         (pts[2].y - pts[0].y) * r.height};
-  AddQuad(out, q, {pts[0].x, pts[0].y, pts[2].x - pts[0].x, pts[2].y - pts[0].y}, c);
+  Graphics::DrawGeometry(tex, out, {});
 }
 
 void Image::OnDraw(Color c) {
@@ -114,16 +149,21 @@ void Image::OnDraw(Color c) {
   TexturePtr tex;
   if (sprite) {
     float s = PixelScale();
-    // A sliced sprite keeps its corners at their own size, so it is rasterised at that size.
+    // A sliced sprite keeps its corners at their own size, so it is rasterised at that size. A generated
+    // rounded rect is rasterised at exactly that size: its corners then map texel to pixel, which is
+    // both sharper and the back end's fastest copy.
     Vec2 px = type == Type::Sliced ? sprite->size() * s : Vec2{r.width * s, r.height * s};
-    tex = sprite->TextureFor(px);
+    if (type == Type::Sliced && sprite->source() == Sprite::Source::RoundedRect)
+      tex = Graphics::RoundedRect(std::max(1, static_cast<int>(std::lround(px.x))),
+                                  std::max(1, static_cast<int>(std::lround(px.y))),
+                                  static_cast<int>(std::lround(sprite->border().left * s)));
+    else
+      tex = sprite->TextureFor(px);
     if (!tex) return;  // the back end has logged the missing source
   }
-  std::vector<Graphics::Vertex> verts;
-  if (type == Type::Sliced && sprite) DrawSliced(c, verts);
-  else if (type == Type::Filled) DrawFilled(c, verts);
-  else AddQuad(verts, r, {0, 0, 1, 1}, c);
-  if (!verts.empty()) Graphics::DrawGeometry(tex.get(), verts, {});
+  if (type == Type::Sliced && sprite) DrawSliced(tex.get(), c);
+  else if (type == Type::Filled) DrawFilled(tex.get(), c);
+  else DrawPart(tex.get(), r, {0, 0, 1, 1}, c);
 }
 
 }  // namespace twelve

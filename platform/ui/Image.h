@@ -33,8 +33,8 @@ class Image : public Graphic {
 
  private:
   Rect DrawRect() const;
-  void DrawSliced(Color c, std::vector<Graphics::Vertex>& out) const;
-  void DrawFilled(Color c, std::vector<Graphics::Vertex>& out) const;
+  void DrawSliced(const Texture* tex, Color c) const;
+  void DrawFilled(const Texture* tex, Color c) const;
 };
 
 }  // namespace twelve
