@@ -9,9 +9,10 @@
 namespace twelve {
 
 namespace {
+// Never destroyed: colliders still alive at exit unregister after static destruction has begun.
 std::vector<Collider2D*>& Registry() {
-  static std::vector<Collider2D*> r;
-  return r;
+  static auto* r = new std::vector<Collider2D*>();
+  return *r;
 }
 }  // namespace
 

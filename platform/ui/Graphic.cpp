@@ -34,16 +34,10 @@ float Graphic::PixelScale() const {
 
 Vec2 Graphic::ToScreen(Vec2 local) const { return Screen::ToGraphics(transform()->LocalToWorld().Apply(local)); }
 
-const Texture* Graphic::White() {
-  static TexturePtr white;
-  if (!white || !Graphics::IsInitialised()) white = Graphics::RoundedRect(8, 8, 0);
-  return white.get();
-}
+TexturePtr Graphic::White() { return Graphics::RoundedRect(8, 8, 0); }
 
 void Graphic::DrawPart(const Texture* texture, Rect r, Rect uv, Color c) const {
   if (r.width <= 0 || r.height <= 0) return;
-  const Texture* t = texture ? texture : White();
-  if (!t) return;
   Affine2 m = transform()->LocalToWorld();
   float x0 = r.x, x1 = r.x + r.width, y0 = r.y, y1 = r.y + r.height;
   Vec2 corners[4] = {Screen::ToGraphics(m.Apply({x0, y1})), Screen::ToGraphics(m.Apply({x1, y1})),
@@ -58,6 +52,9 @@ void Graphic::DrawPart(const Texture* texture, Rect r, Rect uv, Color c) const {
       return;
     }
   }
+  TexturePtr white = texture ? nullptr : White();
+  const Texture* t = texture ? texture : white.get();
+  if (!t) return;
   Rect source{0, 0, 0, 0};
   if (texture) {
     float w = static_cast<float>(t->width()), h = static_cast<float>(t->height());

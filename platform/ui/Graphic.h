@@ -39,8 +39,8 @@ class Graphic : public Component {
   // over local rect `r`. A null texture draws a plain colour. Rects go through the back end's quad
   // path, which is far cheaper in software than triangle lists.
   void DrawPart(const Texture* texture, Rect r, Rect uv, Color c) const;
-  // A white texture for plain colours.
-  static const Texture* White();
+  // A white texture for plain colours (cached by the back end, so it follows a restart of it).
+  static TexturePtr White();
 
  private:
   Color stateTint_ = Color::White();

@@ -1,6 +1,7 @@
 // Widgets driven by scripted pointers and keys: press look, sliders under two fingers, scrolling,
 // paging, text entry and the dropdown.
 #include "platform/core/Log.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Style.h"
+#include "platform/ui/Toggle.h"
 #include "tests/platform/input/InputFixture.h"
 
 namespace twelve::test {
@@ -38,6 +40,34 @@ TEST_F(Widgets, ButtonShowsThePressedLookWhileHeld) {
   EXPECT_EQ(b->transform()->localScale, Vec3(1, 1, 1));
   Up(0, P(0, 0));
   EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(Widgets, GroupsAboveDecideWhetherWidgetsTakeInput) {
+  GameObject* row = Box("Row", root(), {0, 0}, {600, 200})->gameObject();
+  auto* group = row->AddComponent<CanvasGroup>();
+  Button* b = LoggedButton("B", row, {-150, 0}, {200, 100});
+  Image* check = ImageBox("Check", row, {150, 0}, {100, 100});
+  auto* toggle = check->gameObject()->AddComponent<Toggle>();
+  GameObject* mark = ImageBox("Mark", check->gameObject(), {0, 0}, {50, 50})->gameObject();
+  toggle->graphic = Ref<Graphic>(mark->GetComponent<Graphic>());
+  std::vector<bool> changes;
+  toggle->onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
+
+  Tap(P(150, 0));
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_FALSE(mark->GetComponent<Graphic>()->enabled());
+  group->interactable = false;
+  Tap(P(-150, 0));
+  Tap(P(150, 0));
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_NEAR(b->GetComponent<Image>()->DrawnColor(1).a, 0.4f, 1e-4f);
+  group->interactable = true;
+  Tap(P(150, 0));
+  Tap(P(-150, 0));
+  EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"B"}));
+  EXPECT_TRUE(mark->GetComponent<Graphic>()->enabled());
 }
 
 Slider* MakeSlider(GameObject* parent, Vec2 pos) {
