@@ -25,6 +25,7 @@ Texture::Texture(SDL_Texture* t, int w, int h) : handle_(t), width_(w), height_(
 Texture::~Texture() {
   // A texture that outlived its renderer was freed with it.
   if (handle_ && valid()) SDL_DestroyTexture(handle_);
+  if (pixels_) SDL_FreeSurface(pixels_);
 }
 
 bool Texture::valid() const { return G().initialised && generation_ == G().generation; }
@@ -203,6 +204,7 @@ void DrawQuad(const Texture& texture, const Vec2 corners[4], Rect source, Color 
   if (source.width <= 0 || source.height <= 0)
     source = {0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
   SDL_Color c = ToSdl(tint);
+  if (gfx::SoftDrawQuad(texture, corners, source, c)) return;
   SDL_Texture* t = texture.handle();
   const float eps = 0.01f;
   bool upright = std::fabs(corners[0].y - corners[1].y) < eps && std::fabs(corners[1].x - corners[2].x) < eps &&
@@ -266,6 +268,7 @@ void DrawLine(Vec2 a, Vec2 b, float width, Color color) {
 void FillRect(Rect r, Color color) {
   if (!CanDraw() || color.a <= 0) return;
   SDL_Color c = ToSdl(color);
+  if (gfx::SoftFillRect(r, c)) return;
   SDL_SetRenderDrawColor(G().renderer, c.r, c.g, c.b, c.a);
   SDL_FRect f{r.x, r.y, r.width, r.height};
   SDL_RenderFillRectF(G().renderer, &f);

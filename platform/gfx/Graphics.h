@@ -10,6 +10,7 @@
 #include "platform/core/Math.h"
 
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace twelve {
 
@@ -26,11 +27,16 @@ class Texture {
   SDL_Texture* handle() const { return handle_; }
   // False once the renderer it was made for has shut down (drawing it then does nothing).
   bool valid() const;
+  // Headless only: an ARGB8888 copy of the pixels with a one-pixel clear border around them (so
+  // samples just outside need no bounds checks), which the software drawing path reads directly.
+  SDL_Surface* pixels() const { return pixels_; }
+  void KeepPixels(SDL_Surface* argb) { pixels_ = argb; }
 
  private:
   SDL_Texture* handle_;
   int width_, height_;
   unsigned generation_;
+  SDL_Surface* pixels_ = nullptr;  // owned
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -55,7 +55,18 @@ TexturePtr MakeTexture(SDL_Surface* surface) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return std::make_shared<Texture>(t, surface->w, surface->h);
+  auto texture = std::make_shared<Texture>(t, surface->w, surface->h);
+  if (g.surface) {
+    SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, surface->w + 2, surface->h + 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (padded) {
+      SDL_FillRect(padded, nullptr, 0);
+      SDL_Rect inner{1, 1, surface->w, surface->h};
+      SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(surface, nullptr, padded, &inner);
+      texture->KeepPixels(padded);
+    }
+  }
+  return texture;
 }
 
 }  // namespace gfx

@@ -51,6 +51,11 @@ void CloseFonts();
 TexturePtr MakeTexture(SDL_Surface* surface);
 void ClearTextCache();
 
+// The headless fast path: draws straight into the target surface. Each returns false when it cannot
+// take the draw (not headless, no pixel copy, not a parallelogram), and the caller uses SDL instead.
+bool SoftDrawQuad(const Texture& texture, const Vec2 corners[4], Rect source, SDL_Color tint);
+bool SoftFillRect(Rect rect, SDL_Color color);
+
 inline SDL_Color ToSdl(Color c) {
   auto u = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   return {u(c.r), u(c.g), u(c.b), u(c.a)};
