@@ -104,5 +104,27 @@ TEST_F(Draw, SharedButtonAndTextLook) {
   EXPECT_TRUE(b->IsInteractable());
 }
 
+TEST_F(Draw, BestFitShrinksLongTextIntoItsBox) {
+  Text* t = UI::MakeText(root(), "A fairly long caption for a small box", Style::ButtonSize);
+  RectTransform* rt = UI::RectOf(t);
+  rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+  rt->sizeDelta = {200, 60};
+  t->bestFit = true;
+  t->minSize = 10;
+  t->maxSize = 40;
+  float fitted = t->FittedSize();
+  EXPECT_LT(fitted, 40);
+  EXPECT_GE(fitted, 10);
+  Vec2 m = t->PreferredSize();
+  EXPECT_LE(m.x, 200.5f);
+  EXPECT_LE(m.y, 60.5f);
+  // Short text keeps the largest size; a box too small for any size stops at the smallest.
+  t->text = "Hi";
+  EXPECT_EQ(t->FittedSize(), 40);
+  t->text = "An impossible amount of text for a box this size, however small the letters get";
+  rt->sizeDelta = {20, 8};
+  EXPECT_EQ(t->FittedSize(), 10);
+}
+
 }  // namespace
 }  // namespace twelve::test
