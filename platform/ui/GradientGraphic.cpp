@@ -10,7 +10,7 @@ void GradientGraphic::OnDraw(Color drawn) {
   Color t = top * drawn, b = bottom * drawn;
   // Horizontal bands, each a plain quad: the back end's quad path is much cheaper than interpolated
   // triangles, and a band of a few pixels shows no step in a soft gradient.
-  int bands = std::clamp(static_cast<int>(r.height * PixelScale() / 8), 1, 96);
+  int bands = std::clamp(PixelCount(r.height * PixelScale() / 8), 1, 96);
   float h = r.height / static_cast<float>(bands);
   for (int i = 0; i < bands; ++i) {
     float f = (static_cast<float>(i) + 0.5f) / static_cast<float>(bands);

@@ -34,6 +34,11 @@ float Graphic::PixelScale() const {
 
 Vec2 Graphic::ToScreen(Vec2 local) const { return Screen::ToGraphics(transform()->LocalToWorld().Apply(local)); }
 
+int Graphic::PixelCount(float px) {
+  if (!(px > 0)) return 0;
+  return px >= 8192 ? 8192 : static_cast<int>(std::lround(px));
+}
+
 TexturePtr Graphic::White() { return Graphics::RoundedRect(8, 8, 0); }
 
 void Graphic::DrawPart(const Texture* texture, Rect r, Rect uv, Color c) const {

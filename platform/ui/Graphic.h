@@ -39,6 +39,9 @@ class Graphic : public Component {
   // over local rect `r`. A null texture draws a plain colour. Rects go through the back end's quad
   // path, which is far cheaper in software than triangle lists.
   void DrawPart(const Texture* texture, Rect r, Rect uv, Color c) const;
+  // A length in pixels as a whole count, kept within what the back end can allocate (a broken layout
+  // can produce NaN or huge sizes, which must not reach an integer conversion).
+  static int PixelCount(float pixels);
   // A white texture for plain colours (cached by the back end, so it follows a restart of it).
   static TexturePtr White();
 

@@ -14,8 +14,10 @@ void GridLayoutGroup::Shape(int n, float width, int& cols, int& rows) const {
     rows = count;
     cols = (n + rows - 1) / rows;
   } else {
-    float inner = width - padding.left - padding.right;
-    cols = std::max(1, static_cast<int>(std::floor((inner + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+    float inner = width - padding.left - padding.right, step = cellSize.x + spacing.x;
+    float fit = step > 0 ? std::floor((inner + spacing.x + 0.001f) / step) : static_cast<float>(n);
+    // As many as fit, but never more columns than children (and never a count from NaN).
+    cols = fit >= 1 ? static_cast<int>(std::min(fit, static_cast<float>(std::max(n, 1)))) : 1;
     rows = (n + cols - 1) / cols;
   }
   cols = std::max(cols, 1);

@@ -154,9 +154,8 @@ void Image::OnDraw(Color c) {
     // both sharper and the back end's fastest copy.
     Vec2 px = type == Type::Sliced ? sprite->size() * s : Vec2{r.width * s, r.height * s};
     if (type == Type::Sliced && sprite->source() == Sprite::Source::RoundedRect)
-      tex = Graphics::RoundedRect(std::max(1, static_cast<int>(std::lround(px.x))),
-                                  std::max(1, static_cast<int>(std::lround(px.y))),
-                                  static_cast<int>(std::lround(sprite->border().left * s)));
+      tex = Graphics::RoundedRect(std::max(1, PixelCount(px.x)), std::max(1, PixelCount(px.y)),
+                                  PixelCount(sprite->border().left * s));
     else
       tex = sprite->TextureFor(px);
     if (!tex) return;  // the back end has logged the missing source

@@ -64,7 +64,7 @@ float Text::FittedSize() const {
   std::string shown = richText ? NormaliseColourTags(text) : text;
   float lo = std::max(1.0f, std::floor(minSize)), size = std::max(lo, std::floor(maxSize));
   for (; size > lo; size -= 1) {
-    Vec2 m = Graphics::MeasureText(shown, StyleAt(size, color), wrap ? static_cast<int>(r.width) : 0);
+    Vec2 m = Graphics::MeasureText(shown, StyleAt(size, color), wrap ? PixelCount(r.width) : 0);
     if (m.x <= r.width + 0.5f && m.y <= r.height + 0.5f) break;
   }
   fitText_ = text;
@@ -78,7 +78,7 @@ float Text::FittedSize() const {
 Vec2 Text::PreferredSize() const {
   if (!Graphics::IsInitialised() || text.empty()) return {};
   RectTransform* rt = rectTransform();
-  int maxW = wrap && rt ? static_cast<int>(rt->rect().width) : 0;
+  int maxW = wrap && rt ? PixelCount(rt->rect().width) : 0;
   return Graphics::MeasureText(richText ? NormaliseColourTags(text) : text, StyleAt(FittedSize(), color), maxW);
 }
 
@@ -89,7 +89,7 @@ void Text::OnDraw(Color c) {
   float s = PixelScale();
   if (s <= 0) return;
   TextStyle style = StyleAt(FittedSize() * s, c.WithAlpha(1));
-  int maxW = wrap ? std::max(1, static_cast<int>(std::lround(r.width * s))) : 0;
+  int maxW = wrap ? std::max(1, PixelCount(r.width * s)) : 0;
   TexturePtr tex = Graphics::RenderText(richText ? NormaliseColourTags(text) : text, style, maxW);
   if (!tex) return;
   float w = tex->width() / s, h = tex->height() / s;
