@@ -65,7 +65,14 @@ TEST_F(Draw, MasksClipAndGroupsFade) {
   GameObject* inner = Box("Inner", faded, {0, 0}, {200, 200})->gameObject();
   inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
   ImageBox("Grey", inner, {0, 0}, {200, 200}, Color::White());
+  // A mask whose own shape is hidden: it clips its child but does not draw itself.
+  Image* shape = ImageBox("Shape", root(), {0, -400}, {100, 100}, kRed);
+  shape->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+  ImageBox("Inside", shape->gameObject(), {30, 0}, {100, 100}, kGreen);
   Render();
+  ExpectColour(At(360 + 40, 240), kGreen);
+  ExpectColour(At(360 - 40, 240), kBlack);  // neither the hidden shape nor the clipped child
+  ExpectColour(At(360 + 70, 240), kBlack);
   ExpectColour(At(360, 640), Color::White());
   ExpectColour(At(360 + 150, 640), kBlack);  // outside the mask
   ExpectColour(At(360, 1040), {0.25f, 0.25f, 0.25f, 1});  // 0.5 x 0.5

@@ -81,5 +81,16 @@ TEST_F(Fill, AmountOutsideTheRangeIsClamped) {
   EXPECT_TRUE(img->FilledOutline().empty());
 }
 
+TEST_F(Fill, NativeSizeTakesTheSpritesSizeUnderAnyAnchors) {
+  Image* img = ImageBox("Img", root(), {0, 0}, {10, 10});
+  img->sprite = Sprite::RoundedRect({120, 48}, 12);
+  RectTransform* rt = img->rectTransform();
+  rt->anchorMin = {0.25f, 0.5f};
+  rt->anchorMax = {0.75f, 0.5f};  // stretched across half the canvas width
+  img->SetNativeSize();
+  EXPECT_NEAR(rt->rect().width, 120, 1e-3f);
+  EXPECT_NEAR(rt->rect().height, 48, 1e-3f);
+}
+
 }  // namespace
 }  // namespace twelve::test
