@@ -12,8 +12,9 @@ namespace twelve {
 
 namespace gfx {
 GraphicsState& G() {
-  static GraphicsState state;
-  return state;
+  // Never destroyed: objects torn down at exit may still release textures through it.
+  static GraphicsState* state = new GraphicsState;
+  return *state;
 }
 }  // namespace gfx
 
@@ -50,7 +51,7 @@ bool CreateWindowRenderer(const GraphicsOptions& o) {
   int w = o.width, h = o.height;
   FitWindowSize(w, h);
   g.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (!g.window) {
     Log::Error(Log::Cat("Graphics: cannot open a window: ", SDL_GetError()));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -10,8 +10,9 @@ namespace twelve {
 
 namespace gfx {
 RenderRegistry& Registry() {
-  static RenderRegistry r;
-  return r;
+  // Never destroyed: renderers destroyed during static teardown still unregister here.
+  static RenderRegistry* r = new RenderRegistry;
+  return *r;
 }
 }  // namespace gfx
 

@@ -19,8 +19,8 @@ namespace gfx {
 
 namespace {
 std::map<int, TTF_Font*>& Fonts() {
-  static std::map<int, TTF_Font*> fonts;
-  return fonts;
+  static auto* fonts = new std::map<int, TTF_Font*>;  // never destroyed (see G())
+  return *fonts;
 }
 const char* const kFontFiles[4] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",

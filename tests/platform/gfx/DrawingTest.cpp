@@ -220,3 +220,52 @@ TEST_F(GfxTest, ScreenshotWritesAPng) {
 
 }  // namespace
 }  // namespace twelve
+
+namespace twelve {
+namespace {
+
+// The same scene through a (dummy-driver) window takes SDL's own drawing path instead of the headless
+// one; both must put the pixels in the same places.
+TEST_F(GfxTest, WindowRendererDrawsTheSameScene) {
+  auto scene = [this] {
+    SpriteRenderer* upright = Square("upright", {-1.5f, 0, 0}, Color(1, 0, 0));
+    SpriteRenderer* turned = Square("turned", {1.5f, 0, 0}, Color(0, 0, 1));
+    turned->transform()->SetLocalRotation(45);
+    Frame();
+    Color a = At({-1.5f, 0.4f}), b = At({1.5f, 0.6f}), c = At({1.5f + 0.45f, 0.45f});
+    Destroy(upright->gameObject());
+    Destroy(turned->gameObject());
+    Frame();
+    return std::vector<Color>{a, b, c};
+  };
+  std::vector<Color> headless = scene();
+  Graphics::Shutdown();
+  ASSERT_TRUE(Graphics::Init({.headless = false, .width = 720, .height = 1280}));
+  ASSERT_FALSE(Graphics::IsHeadless());
+  RenderPass::Install(false);  // keep the frame readable (a present may discard it)
+  std::vector<Color> window = scene();
+  RenderPass::Install(true);
+  EXPECT_TRUE(Near(headless[0], Color(1, 0, 0)));
+  EXPECT_TRUE(Near(headless[1], Color(0, 0, 1))) << "a 45-degree square reaches 0.7 up";
+  EXPECT_TRUE(Near(headless[2], Color(0, 0, 0))) << "and leaves its old corner empty";
+  for (size_t i = 0; i < headless.size(); ++i) EXPECT_TRUE(Near(headless[i], window[i], 0.1f)) << i;
+}
+
+TEST_F(GfxTest, GlyphAndPolygonSprites) {
+  SpritePtr king = Sprite::Glyph("\xE2\x99\x94", 64);  // the white chess king
+  EXPECT_GT(king->size().x, 20);
+  EXPECT_GT(king->size().y, 40);
+  EXPECT_NE(king->TextureFor(king->size()), nullptr);
+  // A triangle pointing up: filled low in the middle, empty in the top corners.
+  GameObject* g = GameObject::Create("tri");
+  auto* sr = g->AddComponent<SpriteRenderer>();
+  sr->sprite = Sprite::Polygon({{50, 0}, {100, 100}, {0, 100}}, {100, 100});
+  sr->transform()->localScale = {2, 2, 1};
+  Frame();
+  EXPECT_TRUE(Near(At({0, -0.8f}), Color::White()));
+  EXPECT_TRUE(Near(At({-0.9f, 0.9f}), Color::Black()));
+  EXPECT_TRUE(Near(At({0, 0.9f}), Color::White()));
+}
+
+}  // namespace
+}  // namespace twelve
