@@ -30,12 +30,16 @@ Vec2 RectTransform::LayoutPosition() const {
 Vec3 RectTransform::EffectiveLocalPosition() const {
   // The object is never const itself; the const is the base class's signature.
   auto* self = const_cast<RectTransform*>(this);
-  if (localPosition.x != synced_.x || localPosition.y != synced_.y)
-    self->anchoredPosition += Vec2{localPosition.x - synced_.x, localPosition.y - synced_.y};
+  Vec2 local{localPosition.x, localPosition.y};
+  if (local != synced_) {
+    if (parent() != syncedParent_) self->anchoredPosition = local - (LayoutPosition() - anchoredPosition);
+    else self->anchoredPosition += local - synced_;
+  }
   Vec2 p = LayoutPosition();
   self->localPosition.x = p.x;
   self->localPosition.y = p.y;
   synced_ = p;
+  syncedParent_ = parent();
   return {p.x, p.y, localPosition.z};
 }
 

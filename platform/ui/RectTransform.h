@@ -46,12 +46,15 @@ class RectTransform : public Transform {
   void StretchToParent();
 
   // Writes to localPosition (Translate, SetPosition) move anchoredPosition by the same amount, so code
-  // that places UI objects through the plain transform still works.
+  // that places UI objects through the plain transform still works. After a change of parent, a
+  // rewritten localPosition (a reparent that keeps the world position) is taken as it stands; an
+  // untouched one keeps the anchored layout.
   Vec3 EffectiveLocalPosition() const override;
 
  private:
   Vec2 LayoutPosition() const;
   mutable Vec2 synced_;  // localPosition as last derived from the layout
+  mutable const Transform* syncedParent_ = nullptr;  // the parent it was derived under
 };
 
 namespace UI {

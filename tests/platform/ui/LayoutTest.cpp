@@ -76,6 +76,24 @@ TEST_F(Anchors, PlacingThroughThePlainTransformMovesTheRect) {
   ExpectNear(a->anchoredPosition, {45, 10});
 }
 
+TEST_F(Anchors, ReparentingKeepsTheWorldPositionOrTheLayout) {
+  RectTransform* small = Box("Small", root(), {-200, 0}, {200, 200});
+  RectTransform* large = Box("Large", root(), {100, 100}, {400, 400});
+  RectTransform* child = Box("Child", small->gameObject(), {10, 10}, {20, 20});
+  child->anchorMin = child->anchorMax = {0, 0};  // pinned to the lower-left corner
+  Layout();
+  Vec2 world = child->position();
+  child->SetParent(large, true);
+  Layout();
+  ExpectNear(Vec2(child->position()), world);
+  // Without keeping the world position, the anchored layout carries over to the new parent.
+  Vec2 anchored = child->anchoredPosition;
+  child->SetParent(small, false);
+  Layout();
+  ExpectNear(child->anchoredPosition, anchored);
+  ExpectNear(Vec2(child->position()), Vec2(small->position()) + Vec2{-100, -100} + anchored);
+}
+
 class Layouts : public UiTest {
  protected:
   RectTransform* Group(Vec2 size) { return Box("Group", root(), {0, 0}, size); }
