@@ -151,6 +151,21 @@ TEST_F(Scrolling, DragMovesContentAndEndsSpringBack) {
   EXPECT_NEAR(sr->content->anchoredPosition.y, 0, 0.5f);
 }
 
+TEST_F(Scrolling, DraggingFromAButtonScrollsTheListInsteadOfClicking) {
+  ScrollRect* sr = MakeList(1200);
+  sr->inertia = false;
+  Button* item = LoggedButton("Item", sr->content->gameObject(), {0, 0}, {300, 100});
+  RectTransform* irt = UI::RectOf(item);
+  irt->anchorMin = irt->anchorMax = {0.5f, 1};
+  irt->anchoredPosition = {0, -100};  // 100 below the content's top: at y 640 + 200 - 100
+  Tap(P(0, 100));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Item"}));
+  Drag(0, {P(0, 100), P(0, 130), P(0, 180)});
+  EXPECT_EQ(clicks.size(), 1u);
+  EXPECT_NEAR(sr->content->anchoredPosition.y, 80, 1e-3f);
+  EXPECT_FALSE(item->isPressed());
+}
+
 TEST_F(Scrolling, FlickKeepsMovingAfterRelease) {
   ScrollRect* sr = MakeList(3000);
   Down(0, P(0, -150));
