@@ -120,6 +120,15 @@ SpritePtr Sprite::WithPixelsPerUnit(float ppu) const {
 
 TexturePtr Sprite::TextureFor(Vec2 drawn) const {
   drawn = {std::fabs(drawn.x), std::fabs(drawn.y)};
+  int w = StepUp(drawn.x), h = StepUp(drawn.y);
+  if (w == lastW_ && h == lastH_ && last_ && last_->valid()) return last_;
+  last_ = Raster(drawn);
+  lastW_ = w;
+  lastH_ = h;
+  return last_;
+}
+
+TexturePtr Sprite::Raster(Vec2 drawn) const {
   int side = StepUp(std::max(drawn.x, drawn.y));
   switch (source_) {
     case Source::Image:

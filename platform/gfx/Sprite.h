@@ -50,6 +50,7 @@ class Sprite {
   TexturePtr TextureFor(Vec2 drawnPixels) const;
 
  private:
+  TexturePtr Raster(Vec2 drawnPixels) const;
   Source source_ = Source::Image;
   std::string name_;  // asset path, glyph text, or a generated key
   Vec2 size_{100, 100};
@@ -60,6 +61,10 @@ class Sprite {
   float fontSize_ = 0;              // glyph pixel size at the nominal size
   std::vector<Vec2> points_;        // polygon
   TexturePtr texture_;              // Source::Texture
+  // The last raster handed out and the size it was asked for, so a redraw at the same size skips
+  // the cache lookup (the main thread only, like all drawing).
+  mutable int lastW_ = -1, lastH_ = -1;
+  mutable TexturePtr last_;
 };
 
 }  // namespace twelve
