@@ -1,0 +1,35 @@
+// The only code that names every game: each scene's builder. A game that has no scene of its own yet
+// shows its placeholder screen.
+#include "app/SceneList.h"
+
+#include "shell/HomeScene.h"
+#include "shell/PlaceholderScene.h"
+
+namespace twelve {
+namespace {
+
+SceneDefinition Placeholder(const char* name, int gameId) {
+  return {name, [gameId](Scene& s) { PlaceholderScene::Build(s, gameId); }};
+}
+
+}  // namespace
+
+std::vector<SceneDefinition> TwelveScenes() {
+  return {
+      {"Home", HomeScene::Build},
+      Placeholder("TicTacToe", 0),
+      Placeholder("WaterSort", 1),
+      Placeholder("Hockey", 2),
+      Placeholder("HexaFall", 3),
+      Placeholder("PoolGame", 4),
+      Placeholder("Chess", 5),
+      Placeholder("GameArrow", 6),
+      Placeholder("BlockPuzzle", 7),
+      Placeholder("Krestal", 8),
+      Placeholder("Morvix", 9),
+      Placeholder("Ludo", 10),
+      Placeholder("Carrom", 11),
+  };
+}
+
+}  // namespace twelve

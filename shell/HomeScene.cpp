@@ -1,0 +1,300 @@
+// The home scene's objects and their data: layout, colours, goals, fade times and links.
+#include "shell/HomeScene.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GradientGraphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/SafeArea.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Style.h"
+#include "shell/Controller.h"
+#include "shell/GameScenes.h"
+#include "shell/HomeController.h"
+#include "shell/ItemAchievement.h"
+#include "shell/SettingController.h"
+#include "shell/ShellServices.h"
+#include "shell/SoundController.h"
+#include "shell/UiBits.h"
+
+namespace twelve {
+namespace {
+
+using UiBits::Icon;
+using UiBits::MakeImage;
+using UiBits::MakeLabel;
+
+// Layout of the list, in reference pixels.
+constexpr float kHeaderHeight = 176;
+constexpr float kCardWidth = 672;
+constexpr float kCardHeight = 164;
+constexpr float kCardGap = 20;
+constexpr float kListPadTop = 8;
+constexpr float kListPadBottom = 150;  // the last card clears the bottom fade
+constexpr float kMedalSize = 34;
+// The medals sit one touch unit apart (the touch divides the screen width by 750 in 40ths).
+constexpr float kMedalSpacing = 720.0f * 40 / 750;
+
+constexpr Color kCardTitle = Style::TextOnLight;
+constexpr Color kCardTagline = Style::Rgb(0x6B7280);
+constexpr Color kSettingsAccent = Style::Rgb(0x7C3AED);
+
+GameObject* MakeCanvas(GameObject* parent, const std::string& name, int sortingOrder) {
+  GameObject* go = UI::CreateObject(name, parent);
+  Canvas* canvas = go->AddComponent<Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  return go;
+}
+
+// One medal row: five medal slots with the medal images over them, an invisible hit area for touches.
+ItemAchievement* MakeMedalRow(GameObject* card, Vec2 centre) {
+  GameObject* row = UI::CreateObject("Medals", card);
+  RectTransform* rt = UI::RectOf(row);
+  rt->anchoredPosition = centre;
+  rt->sizeDelta = {kMedalSpacing * 5, kMedalSize + 10};
+  Image* hit = row->AddComponent<Image>();
+  hit->color = Color::Clear();
+  auto* item = row->AddComponent<ItemAchievement>();
+  for (int m = 0; m < 5; ++m) {
+    Vec2 at{(m - 2) * kMedalSpacing, 0};
+    MakeImage(row, "Slot", Icon("common/icons/medal_slot.svg", kMedalSize), at, {kMedalSize, kMedalSize});
+    Image* medal = MakeImage(row, "Medal" + std::to_string(m + 1),
+                             Icon("common/icons/medal" + std::to_string(m + 1) + ".svg", kMedalSize), at,
+                             {kMedalSize, kMedalSize});
+    item->ImageMedel[m] = medal;
+  }
+  return item;
+}
+
+GameObject* MakeGameCard(GameObject* content, HomeController* home, int id) {
+  const GameScene& game = GameScenes()[id];
+  Color accent = Style::GameAccent(id);
+  GameObject* card = UI::MakePanel(content, {kCardWidth, kCardHeight}, Style::PanelFill);
+  card->name = std::string("Button") + game.scene;
+  RectTransform* rt = UI::RectOf(card);
+  rt->anchorMin = rt->anchorMax = {0.5f, 1};
+  rt->pivot = {0.5f, 1};
+  auto* button = card->AddComponent<Button>();
+  button->targetGraphic = Ref<Graphic>(card->transform()->Find("Body")->gameObject()->GetComponent<Graphic>());
+  Ref<HomeController> homeRef(home);
+  button->onClick.AddListener([homeRef, id] {
+    if (homeRef) homeRef->OnButtonGame(id);
+  });
+
+  const float left = -kCardWidth / 2;
+  MakeImage(card, "Icon", Icon(game.icon, 128), {left + 24 + 62, 0}, {124, 124});
+  float textLeft = left + 24 + 124 + 24;
+  float textWidth = 360;
+  MakeLabel(card, game.title, {textLeft + textWidth / 2, 40}, {textWidth, 44}, 34, kCardTitle, true,
+            TextAlign::MiddleLeft);
+  MakeLabel(card, game.tagline, {textLeft + textWidth / 2, 2}, {textWidth, 30}, 21, kCardTagline, false,
+            TextAlign::MiddleLeft);
+  MakeMedalRow(card, {textLeft + kMedalSpacing * 2.5f - 4, -44});
+
+  // The play mark on the right: a round accent button look (the whole card takes the press).
+  Image* play = MakeImage(card, "Play", Style::CircleSprite(), {kCardWidth / 2 - 24 - 40, 0}, {80, 80}, accent);
+  play->preserveAspect = false;
+  MakeImage(play->gameObject(), "Arrow", Icon("common/icons/play.svg", 40), {4, 0}, {40, 40});
+  return card;
+}
+
+void BuildHomeCanvas(GameObject* root, Controller* controller) {
+  GameObject* canvasHome = MakeCanvas(root, "CanvasHome", 0);
+  controller->CanvasHome = canvasHome;
+  auto* home = canvasHome->AddComponent<HomeController>();
+
+  UI::MakeGradientBackground(canvasHome, Style::BackgroundTop, Style::BackgroundBottom);
+  // The drifting layer is larger than the screen by the drift range on every side.
+  Image* drift = MakeImage(canvasHome, "Drift", Icon("common/home_backdrop.svg", 960), {0, 0},
+                           {720 + 2 * HomeController::kDriftLimit + 40, 1280 + 2 * HomeController::kDriftLimit + 40});
+  drift->preserveAspect = false;
+  home->Background = drift->transform();
+
+  GameObject* safe = UI::CreateObject("SafeArea", canvasHome);
+  UI::RectOf(safe)->StretchToParent();
+  safe->AddComponent<SafeArea>();
+
+  // Header: the app's name and the settings button.
+  GameObject* header = UI::CreateObject("Header", safe);
+  UiBits::PinTop(UI::RectOf(header), 0, kHeaderHeight);
+  MakeLabel(header, "Twelve", {-110, 22}, {420, 72}, Style::TitleSize, Style::TextOnDark, true, TextAlign::MiddleLeft);
+  MakeLabel(header, "Twelve games, one tap away", {-110, -36}, {420, 34}, 24, Style::TextOnDarkSoft, false,
+            TextAlign::MiddleLeft);
+  Button* settings = UI::MakeIconButton(header, Icon("common/icons/settings.svg", 64), kSettingsAccent, 88);
+  settings->gameObject()->name = "ButtonSetting";
+  UI::RectOf(settings)->anchoredPosition = {360 - 36 - 44, 0};
+  Ref<HomeController> homeRef(home);
+  settings->onClick.AddListener([homeRef] {
+    if (homeRef) homeRef->OnButtonSetting();
+  });
+
+  // The scrolling list of games.
+  GameObject* scroll = UI::CreateObject("ScrollGame", safe);
+  RectTransform* scrollRt = UI::RectOf(scroll);
+  scrollRt->StretchToParent();
+  scrollRt->SetUpperRightInset({0, -kHeaderHeight});
+  Image* scrollHit = scroll->AddComponent<Image>();
+  scrollHit->color = Color::Clear();
+  scroll->AddComponent<RectMask2D>();
+  auto* scrollRect = scroll->AddComponent<ScrollRect>();
+  scrollRect->horizontal = false;
+  home->ScrollGame = scrollRt;
+
+  GameObject* content = UI::CreateObject("Content", scroll);
+  RectTransform* contentRt = UI::RectOf(content);
+  UiBits::PinTop(contentRt, 0,
+                 kListPadTop + kGameCount * kCardHeight + (kGameCount - 1) * kCardGap + kListPadBottom);
+  auto* layout = content->AddComponent<VerticalLayoutGroup>();
+  layout->spacing = kCardGap;
+  layout->padding.top = kListPadTop;
+  layout->childAlignment = TextAlign::UpperCenter;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  scrollRect->content = contentRt;
+
+  auto goals = DefaultAchievements();
+  for (int id = 0; id < kGameCount; ++id) {
+    GameObject* card = MakeGameCard(content, home, id);
+    home->ListButtonGame.push_back(card->transform());
+    home->ListItemAchievement.push_back(card->GetComponentInChildren<ItemAchievement>(true));
+    home->DataAchievement.push_back(goals[id]);
+  }
+
+  // The bottom fade over the list's end; it rises above the banner when the home banner is on.
+  GameObject* bottom = UI::CreateObject("ImageBottom", safe);
+  UiBits::PinBottom(UI::RectOf(bottom), 130);
+  auto* fade = bottom->AddComponent<GradientGraphic>();
+  fade->top = Style::BackgroundBottom.WithAlpha(0);
+  fade->bottom = Style::BackgroundBottom;
+  home->ImageBottom = UI::RectOf(bottom);
+
+  // The medal goal popup, above everything else on the home screen.
+  GameObject* popup = UI::CreateObject("PopupAchievement", canvasHome);
+  UI::RectOf(popup)->sizeDelta = {380, 104};
+  GameObject* bubble = UI::MakePanel(popup, {380, 104}, Style::Rgb(0x111827, 0.94f));
+  Image* arrow = MakeImage(popup, "Arrow", Icon("common/icons/popup_arrow.svg", 28), {0, -40}, {28, 18});
+  arrow->preserveAspect = false;
+  home->TargetArrow = arrow->transform();
+  Text* text = MakeLabel(bubble, "", {0, 0}, {350, 88}, 24, Style::TextOnDark, true);
+  text->lineSpacing = 1.1f;
+  home->TextContentAchievement = text;
+  home->PopupAchievement = popup;
+  popup->SetActive(false);
+  home->OtherAppUrl = HomeScene::kOtherAppUrl;
+}
+
+// One switch row of the settings popup.
+CanvasGroup* MakeToggleRow(GameObject* panel, const std::string& name, const std::string& label, const char* icon,
+                           float y, Ref<GameObject>& on, Ref<GameObject>& off, std::function<void()> onClick) {
+  GameObject* row = UI::CreateObject(name, panel);
+  RectTransform* rt = UI::RectOf(row);
+  rt->anchoredPosition = {0, y};
+  rt->sizeDelta = {500, 100};
+  Image* bg = row->AddComponent<Image>();
+  bg->sprite = Style::RoundedSprite();
+  bg->type = Image::Type::Sliced;
+  bg->color = Style::Rgb(0xEEF2FF);
+  auto* group = row->AddComponent<CanvasGroup>();
+  auto* button = row->AddComponent<Button>();
+  button->targetGraphic = Ref<Graphic>(bg);
+  button->onClick.AddListener(std::move(onClick));
+  Image* circle = MakeImage(row, "IconBack", Style::CircleSprite(), {-250 + 20 + 34, 0}, {68, 68}, kSettingsAccent);
+  circle->preserveAspect = false;
+  MakeImage(circle->gameObject(), "Icon", Icon(icon, 40), {0, 0}, {40, 40});
+  MakeLabel(row, label, {-250 + 108 + 120, 0}, {240, 44}, Style::ButtonSize, Style::TextOnLight, true,
+            TextAlign::MiddleLeft);
+  on = MakeImage(row, "On", Icon("common/icons/switch_on.svg", 104), {250 - 20 - 50, 0}, {100, 56})->gameObject();
+  off = MakeImage(row, "Off", Icon("common/icons/switch_off.svg", 104), {250 - 20 - 50, 0}, {100, 56})->gameObject();
+  return group;
+}
+
+void BuildSettingsPopup(GameObject* root) {
+  GameObject* canvas = MakeCanvas(root, "CanvasPopup", 500);
+  GameObject* popup = UI::CreateObject("SettingPopup", canvas);
+  UI::RectOf(popup)->StretchToParent();
+  auto* group = popup->AddComponent<CanvasGroup>();
+  group->alpha = 0;
+  auto* settings = popup->AddComponent<SettingController>();
+  settings->TimeShowPopup = HomeScene::kPopupFadeSeconds;
+  settings->PrivacyPolicyUrl = HomeScene::kPrivacyPolicyUrl;
+  settings->CanvasGroupPopup = group;
+  UI::MakeModalBackdrop(popup);
+
+  GameObject* panel = UI::MakePanel(popup, {580, 720});
+  panel->name = "PanelSetting";
+  MakeLabel(panel, "Settings", {0, 300}, {400, 60}, Style::HeaderSize, Style::TextOnLight, true);
+  Button* close = UI::MakeIconButton(panel, Icon("common/icons/close.svg", 48), Style::Rgb(0x94A3B8), 72);
+  close->gameObject()->name = "ButtonClose";
+  UI::RectOf(close)->anchoredPosition = {290 - 52, 360 - 52};
+  Ref<SettingController> s(settings);
+  close->onClick.AddListener([s] {
+    if (s) s->OnButtonBack();
+  });
+  settings->ObjectSound = MakeToggleRow(panel, "RowSound", "Sound", "common/icons/sound.svg", 170, settings->SoundOn,
+                                        settings->SoundOff, [s] {
+                                          if (s) s->OnButtonSound();
+                                        });
+  settings->ObjectMusic = MakeToggleRow(panel, "RowMusic", "Music", "common/icons/music.svg", 50, settings->MusicOn,
+                                        settings->MusicOff, [s] {
+                                          if (s) s->OnButtonMusic();
+                                        });
+  settings->ObjectVibration =
+      MakeToggleRow(panel, "RowVibration", "Vibration", "common/icons/vibration.svg", -70, settings->VibrationOn,
+                    settings->VibrationOff, [s] {
+                      if (s) s->OnButtonVibration();
+                    });
+
+  Button* privacy = UI::MakeButton(panel, "Privacy Policy", Style::Rgb(0xE0E7FF), {300, 72});
+  privacy->gameObject()->name = "ButtonPrivacy";
+  UI::RectOf(privacy)->anchoredPosition = {0, -180};
+  if (auto* label = privacy->gameObject()->transform()->Find("Label"))
+    if (auto* t = label->gameObject()->GetComponent<Text>()) {
+      t->color = Style::Rgb(0x4338CA);
+      t->maxSize = 26;
+    }
+  privacy->onClick.AddListener([s] {
+    if (s) s->OnButtonChinhSach();
+  });
+  Button* done = UI::MakeButton(panel, "Done", kSettingsAccent, {320, 96});
+  done->gameObject()->name = "ButtonDone";
+  UI::RectOf(done)->anchoredPosition = {0, -288};
+  done->onClick.AddListener([s] {
+    if (s) s->OnButtonBack();
+  });
+}
+
+void BuildCurtain(GameObject* root, Controller* controller) {
+  GameObject* canvas = MakeCanvas(root, "CanvasCurtain", 1000);
+  GameObject* curtain = UI::MakeGradientBackground(canvas, Style::BackgroundTop, Style::Rgb(0x2E1065));
+  curtain->name = "SceneTrans";
+  auto* group = curtain->AddComponent<CanvasGroup>();
+  group->alpha = 0;
+  controller->SceneTrans = group;
+  curtain->SetActive(false);
+
+  GameObject* che = UI::CreateObject("Che", canvas);
+  UI::RectOf(che)->StretchToParent();
+  Image* blocker = che->AddComponent<Image>();
+  blocker->color = Color::Clear();
+  blocker->raycastTarget = true;
+  controller->Che = che;
+  che->SetActive(false);
+}
+
+}  // namespace
+
+void HomeScene::Build(Scene&) {
+  GameObject* root = GameObject::Create("Controller");
+  auto* controller = root->AddComponent<Controller>();
+  controller->TimeShow = kCurtainSeconds;
+  BuildHomeCanvas(root, controller);
+  GameObject* sound = GameObject::Create("SoundController", root);
+  sound->AddComponent<SoundController>();
+  ShellServices::Get().AddServiceObjects(root);
+  BuildSettingsPopup(root);
+  BuildCurtain(root, controller);
+}
+
+}  // namespace twelve

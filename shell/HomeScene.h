@@ -1,0 +1,18 @@
+// The home scene: the persistent controller with everything it carries (home screen, settings popup,
+// sound player, services, curtain), built from the scene data below.
+#pragma once
+
+#include "platform/core/Scene.h"
+
+namespace twelve {
+
+namespace HomeScene {
+void Build(Scene& scene);
+// Scene data.
+inline constexpr float kCurtainSeconds = 0.3f;
+inline constexpr float kPopupFadeSeconds = 0.25f;
+inline constexpr const char* kPrivacyPolicyUrl = "https://example.com/twelve/privacy";
+inline constexpr const char* kOtherAppUrl = "https://example.com/twelve/more-games";
+}  // namespace HomeScene
+
+}  // namespace twelve

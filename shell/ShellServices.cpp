@@ -1,0 +1,128 @@
+// The app's side of the seam: forwards to the service components once the services are built in, and
+// otherwise keeps the shell working on its own (play-time defaults, the return counter in the store).
+#include "shell/ShellServices.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "shell/Controller.h"
+
+#if defined(TWELVE_HAVE_SERVICES) && __has_include("services/ServiceObjects.h")
+#define TWELVE_SHELL_USES_SERVICES 1
+#include "services/AdjustTracking.h"
+#include "services/AnalyticsController.h"
+#include "services/NotificationController.h"
+#include "services/PluginController.h"
+#include "services/PopupReview.h"
+#include "services/ServiceObjects.h"
+#endif
+
+namespace twelve {
+namespace {
+
+#ifdef TWELVE_SHELL_USES_SERVICES
+
+class AppServices final : public ShellServices {
+ public:
+  void AddServiceObjects(GameObject* root) override { ::twelve::AddServiceObjects(root); }
+
+  void SetLastGame(int gameId) override {
+    if (AnalyticsController::Instance) AnalyticsController::Instance->LastGame = gameId;
+  }
+  int LastGame() override { return AnalyticsController::Instance ? AnalyticsController::Instance->LastGame : -1; }
+  std::vector<int> PlayCounts() override {
+    if (!AnalyticsController::Instance) return {};
+    return AnalyticsController::Instance->ListCountPlayGame;
+  }
+  void SaveAnalytic() override {
+    if (AnalyticsController::Instance) AnalyticsController::Instance->SaveAnalytic();
+  }
+  void LogEvent(const std::string& name) override {
+    if (AdjustTracking::Instance) AdjustTracking::Instance->LogEvent(name);
+    if (AnalyticsController::Instance) AnalyticsController::Instance->LogEvent(name);
+  }
+
+  int RaiseCountBack() override {
+    if (!PopupReview::Instance) return RaiseStoredCountBack();
+    int count = ++PopupReview::Instance->CountBack;
+    Prefs::SetInt("CountBack", count);
+    return count;
+  }
+  void ShowRate() override {
+    if (PopupReview::Instance) PopupReview::Instance->ShowRate();
+  }
+  void RequestAuthNoti() override { NotificationController::RequestAuthNoti(); }
+
+  bool ShowAdsBreak() override { return PluginController::Instance && PluginController::Instance->ShowAdsBreak(); }
+  void ShowBanner() override {
+    if (PluginController::Instance) PluginController::Instance->ShowBanner();
+  }
+  void HideBanner() override {
+    if (PluginController::Instance) PluginController::Instance->HideBanner();
+  }
+  int AdsBackHome() override { return PluginController::Instance ? PluginController::Instance->AdsBackHome : 0; }
+  int HomeBanner() override { return PluginController::Instance ? PluginController::Instance->home_banner : 0; }
+  int ShowAchiev() override { return PluginController::Instance ? PluginController::Instance->show_achiev : 0; }
+  Component* RoutineHost() override {
+    if (PluginController::Instance) return PluginController::Instance.get();
+    return Controller::Instance.get();
+  }
+
+  void Vibrate(int milliseconds) override { Log::Info(Log::Cat("Haptic ", milliseconds, " ms")); }
+  void OpenUrl(const std::string& url) override { Log::Info(Log::Cat("open url ", url)); }
+
+ private:
+  static int RaiseStoredCountBack() {
+    int count = Prefs::GetInt("CountBack", 0) + 1;
+    Prefs::SetInt("CountBack", count);
+    return count;
+  }
+};
+
+#else
+
+// Until the services are built in: the analytics wrapper's first-run play times (so the home list has
+// its usual order), the return counter kept in the store, and log lines for the rest.
+class AppServices final : public ShellServices {
+ public:
+  void AddServiceObjects(GameObject*) override {}
+  void SetLastGame(int gameId) override { lastGame_ = gameId; }
+  int LastGame() override { return lastGame_; }
+  std::vector<int> PlayCounts() override { return {12, 11, 10, 9, 8, 5, 4, 3, 2, 1, 7, 6}; }
+  void SaveAnalytic() override {}
+  void LogEvent(const std::string& name) override { Log::Info(Log::Cat("event ", name)); }
+  int RaiseCountBack() override {
+    int count = Prefs::GetInt("CountBack", 0) + 1;
+    Prefs::SetInt("CountBack", count);
+    return count;
+  }
+  void ShowRate() override { Log::Info("review requested"); }
+  void RequestAuthNoti() override { Log::Info("RequestAuthNoti"); }
+  bool ShowAdsBreak() override { return false; }
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  int AdsBackHome() override { return Prefs::GetInt("AdsBackHome", 0); }
+  int HomeBanner() override { return Prefs::GetInt("home_banner", 0); }
+  int ShowAchiev() override { return Prefs::GetInt("show_achiev", 0); }
+  Component* RoutineHost() override { return Controller::Instance.get(); }
+  void Vibrate(int milliseconds) override { Log::Info(Log::Cat("Haptic ", milliseconds, " ms")); }
+  void OpenUrl(const std::string& url) override { Log::Info(Log::Cat("open url ", url)); }
+
+ private:
+  int lastGame_ = -1;
+};
+
+#endif
+
+ShellServices* g_override = nullptr;
+
+}  // namespace
+
+ShellServices& ShellServices::Get() {
+  static AppServices app;
+  return g_override ? *g_override : app;
+}
+
+void ShellServices::Override(ShellServices* services) { g_override = services; }
+
+}  // namespace twelve
