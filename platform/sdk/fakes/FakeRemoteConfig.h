@@ -1,0 +1,43 @@
+// A remote-configuration fake for tests: holds each step's completion until the test completes it,
+// and then runs it on another thread, as a real service's continuation may run.
+#pragma once
+
+#include <mutex>
+
+#include "platform/sdk/RemoteConfigService.h"
+
+namespace twelve {
+
+class FakeRemoteConfig : public RemoteConfigService {
+ public:
+  void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;
+  void SetDefaults(const std::map<std::string, ConfigDefault>& defaults, std::function<void()> done) override;
+  void Fetch(double cacheExpirationSeconds, std::function<void(FetchTaskResult)> done) override;
+  ConfigInfo Info() const override;
+  void Activate(std::function<void(bool changed)> done) override;
+  ConfigValue GetValue(const std::string& key) const override;
+
+  // Each runs the held completion on a worker thread and waits for it; false when none is held.
+  bool CompleteDependencies(DependencyStatus status);
+  bool CompleteDefaults();
+  // `values` become what GetValue returns once activation completes (values are the service's texts).
+  bool CompleteFetch(FetchTaskResult result, ConfigInfo info, std::map<std::string, std::string> values = {});
+  bool CompleteActivation();
+
+  std::map<std::string, ConfigDefault> defaults;
+  double lastCacheExpiration = -1;
+  int fetches = 0;
+  int activations = 0;
+
+ private:
+  static void OnWorker(const std::function<void()>& fn);
+  mutable std::mutex mutex_;
+  std::function<void(DependencyStatus)> dependencies_;
+  std::function<void()> defaultsDone_;
+  std::function<void(FetchTaskResult)> fetchDone_;
+  std::function<void(bool)> activateDone_;
+  ConfigInfo info_;
+  std::map<std::string, std::string> fetched_, active_;
+};
+
+}  // namespace twelve
