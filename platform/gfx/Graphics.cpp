@@ -119,6 +119,7 @@ void FillConvex(const Vec2* points, int n, Color color) {
     g.indices.push_back(i);
     g.indices.push_back(i + 1);
   }
+  if (gfx::SoftTriangles(nullptr, g.vertices.data(), n, g.indices.data(), static_cast<int>(g.indices.size()))) return;
   SDL_RenderGeometry(g.renderer, nullptr, g.vertices.data(), n, g.indices.data(),
                      static_cast<int>(g.indices.size()));
 }
@@ -254,8 +255,9 @@ void DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices, c
       Log::Error("DrawGeometry: index out of range");
       return;
     }
-  SDL_RenderGeometry(g.renderer, t, g.vertices.data(), n, indices.empty() ? nullptr : indices.data(),
-                     static_cast<int>(indices.size()));
+  const int* idx = indices.empty() ? nullptr : indices.data();
+  if (gfx::SoftTriangles(texture, g.vertices.data(), n, idx, static_cast<int>(indices.size()))) return;
+  SDL_RenderGeometry(g.renderer, t, g.vertices.data(), n, idx, static_cast<int>(indices.size()));
 }
 
 void DrawLine(Vec2 a, Vec2 b, float width, Color color) {

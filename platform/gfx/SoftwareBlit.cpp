@@ -284,4 +284,90 @@ bool SoftFillRect(Rect rect, SDL_Color color) {
   return true;
 }
 
+namespace {
+
+// Bilinear sample of a bordered texture at (u, v) in texture pixels, clamped to its edge.
+inline Uint32 SampleBilinear(const SDL_Surface* tex, float u, float v) {
+  int w = tex->w - 2, h = tex->h - 2, pitch = tex->pitch / 4;
+  const Uint32* base = static_cast<const Uint32*>(tex->pixels) + pitch + 1;
+  float fu = std::clamp(u - 0.5f, -0.5f, w - 0.5f), fv = std::clamp(v - 0.5f, -0.5f, h - 0.5f);
+  int ix = static_cast<int>(fu + 1) - 1, iy = static_cast<int>(fv + 1) - 1;  // floor for fu >= -1
+  Uint32 wx = static_cast<Uint32>((fu - ix) * 256), wy = static_cast<Uint32>((fv - iy) * 256);
+  const Uint32* r0 = base + iy * pitch;
+  const Uint32* r1 = r0 + pitch;
+  return Lerp(Lerp(r0[ix], r0[ix + 1], wx), Lerp(r1[ix], r1[ix + 1], wx), wy);
+}
+
+void FillTriangle(const SDL_Vertex& A, const SDL_Vertex& B, const SDL_Vertex& C, const SDL_Surface* tex,
+                  const SDL_Rect& clip) {
+  auto& g = G();
+  float area = (B.position.x - A.position.x) * (C.position.y - A.position.y) -
+               (B.position.y - A.position.y) * (C.position.x - A.position.x);
+  if (std::fabs(area) < 1e-6f) return;
+  float minX = std::min({A.position.x, B.position.x, C.position.x}), maxX = std::max({A.position.x, B.position.x, C.position.x});
+  float minY = std::min({A.position.y, B.position.y, C.position.y}), maxY = std::max({A.position.y, B.position.y, C.position.y});
+  int x0 = std::max(clip.x, static_cast<int>(std::floor(minX))), x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)));
+  int y0 = std::max(clip.y, static_cast<int>(std::floor(minY))), y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)));
+  if (x0 >= x1 || y0 >= y1) return;
+  float inv = 1 / area;
+  // Barycentric weights of B and C as linear functions of the pixel centre.
+  auto weights = [&](float px, float py, float& wb, float& wc) {
+    wb = ((px - A.position.x) * (C.position.y - A.position.y) - (py - A.position.y) * (C.position.x - A.position.x)) * inv;
+    wc = ((B.position.x - A.position.x) * (py - A.position.y) - (B.position.y - A.position.y) * (px - A.position.x)) * inv;
+  };
+  float b00, c00, b10, c10, b01, c01;
+  weights(x0 + 0.5f, y0 + 0.5f, b00, c00);
+  weights(x0 + 1.5f, y0 + 0.5f, b10, c10);
+  weights(x0 + 0.5f, y0 + 1.5f, b01, c01);
+  float dbx = b10 - b00, dcx = c10 - c00, dby = b01 - b00, dcy = c01 - c00;
+  auto channel = [&](float wa, float wb, float wc, Uint8 a, Uint8 b, Uint8 c) { return wa * a + wb * b + wc * c; };
+  float tw = tex ? static_cast<float>(tex->w - 2) : 0, th = tex ? static_cast<float>(tex->h - 2) : 0;
+  for (int y = y0; y < y1; ++y) {
+    float wb = b00 + dby * (y - y0), wc = c00 + dcy * (y - y0);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(g.surface->pixels) + y * g.surface->pitch);
+    for (int x = x0; x < x1; ++x, wb += dbx, wc += dcx) {
+      float wa = 1 - wb - wc;
+      // A small tolerance closes the seams between triangles that share an edge.
+      if (wa < -1e-5f || wb < -1e-5f || wc < -1e-5f) continue;
+      float r = channel(wa, wb, wc, A.color.r, B.color.r, C.color.r);
+      float gg = channel(wa, wb, wc, A.color.g, B.color.g, C.color.g);
+      float bb = channel(wa, wb, wc, A.color.b, B.color.b, C.color.b);
+      float al = channel(wa, wb, wc, A.color.a, B.color.a, C.color.a);
+      if (tex) {
+        float u = (wa * A.tex_coord.x + wb * B.tex_coord.x + wc * C.tex_coord.x) * tw;
+        float v = (wa * A.tex_coord.y + wb * B.tex_coord.y + wc * C.tex_coord.y) * th;
+        Uint32 t = SampleBilinear(tex, u, v);
+        constexpr float k = 1.0f / 255;
+        r *= ((t >> 16) & 255) * k, gg *= ((t >> 8) & 255) * k, bb *= (t & 255) * k, al *= (t >> 24) * k;
+      }
+      Uint32 a8 = static_cast<Uint32>(std::clamp(al, 0.0f, 255.0f));
+      if (!a8) continue;
+      Uint32 src = (a8 << 24) | (static_cast<Uint32>(std::clamp(r, 0.0f, 255.0f)) << 16) |
+                   (static_cast<Uint32>(std::clamp(gg, 0.0f, 255.0f)) << 8) | static_cast<Uint32>(std::clamp(bb, 0.0f, 255.0f));
+      row[x] = BlendOver(row[x], src);
+    }
+  }
+}
+
+}  // namespace
+
+bool SoftTriangles(const Texture* texture, const SDL_Vertex* v, int n, const int* indices, int indexCount) {
+  auto& g = G();
+  if (!g.surface) return false;
+  const SDL_Surface* tex = nullptr;
+  if (texture) {
+    tex = texture->pixels();
+    if (!tex || tex->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  }
+  SDL_RenderFlush(g.renderer);
+  SDL_Rect clip = Bounds();
+  if (clip.w <= 0 || clip.h <= 0) return true;
+  int count = indices ? indexCount : n;
+  for (int i = 0; i + 2 < count; i += 3) {
+    int a = indices ? indices[i] : i, b = indices ? indices[i + 1] : i + 1, c = indices ? indices[i + 2] : i + 2;
+    FillTriangle(v[a], v[b], v[c], tex, clip);
+  }
+  return true;
+}
+
 }  // namespace twelve::gfx

@@ -55,6 +55,9 @@ void ClearTextCache();
 // take the draw (not headless, no pixel copy, not a parallelogram), and the caller uses SDL instead.
 bool SoftDrawQuad(const Texture& texture, const Vec2 corners[4], Rect source, SDL_Color tint);
 bool SoftFillRect(Rect rect, SDL_Color color);
+// Triangles (three indices each) with per-vertex colours, optionally textured (uv in 0..1).
+bool SoftTriangles(const Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                   int indexCount);
 
 inline SDL_Color ToSdl(Color c) {
   auto u = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };

@@ -269,3 +269,32 @@ TEST_F(GfxTest, GlyphAndPolygonSprites) {
 
 }  // namespace
 }  // namespace twelve
+
+namespace twelve {
+namespace {
+
+TEST_F(GfxTest, GeometryBlendsVertexColoursAndSamplesTextures) {
+  Graphics::BeginFrame(Color::Black());
+  std::vector<Graphics::Vertex> tri{{{100, 100}, Color(1, 0, 0), {}}, {{300, 100}, Color(0, 1, 0), {}},
+                                    {{100, 300}, Color(0, 0, 1), {}}};
+  Graphics::DrawGeometry(nullptr, tri, {});
+  EXPECT_GT(Graphics::ReadPixel(105, 105).r, 0.9f);
+  EXPECT_GT(Graphics::ReadPixel(290, 104).g, 0.9f);
+  EXPECT_GT(Graphics::ReadPixel(104, 290).b, 0.9f);
+  EXPECT_TRUE(Near(Graphics::ReadPixel(290, 290), Color::Black())) << "outside the hypotenuse";
+
+  // A textured quad as two indexed triangles: halves.svg keeps its red left half.
+  TexturePtr halves = Graphics::LoadImage(Fixture("halves.svg"), 100, 100);
+  ASSERT_TRUE(halves);
+  std::vector<Graphics::Vertex> quad{{{400, 400}, Color::White(), {0, 0}}, {{600, 400}, Color::White(), {1, 0}},
+                                     {{600, 600}, Color::White(), {1, 1}}, {{400, 600}, Color::White(), {0, 1}}};
+  Graphics::DrawGeometry(halves.get(), quad, {0, 1, 2, 0, 2, 3});
+  EXPECT_TRUE(Near(Graphics::ReadPixel(450, 500), Color(1, 0, 0)));
+  EXPECT_TRUE(Near(Graphics::ReadPixel(550, 450), Color(0, 1, 0)));
+  EXPECT_TRUE(Near(Graphics::ReadPixel(550, 550), Color(0, 0, 1)));
+  // A bad index is refused whole, not read out of range.
+  Graphics::DrawGeometry(nullptr, tri, {0, 1, 7});
+}
+
+}  // namespace
+}  // namespace twelve
