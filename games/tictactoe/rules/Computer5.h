@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "games/tictactoe/rules/Board.h"
 
@@ -36,7 +37,8 @@ class Computer5 {
   std::int64_t evaluateDiagonal(const Board& board, bool forBlack, bool playersTurn) const;
   std::int64_t getConsecutiveSetScore(int count, int blocks, bool currentTurn) const;
 
-  // Positions evaluated so far for the move in progress; calculateNextMove resets it.
+  // Positions evaluated so far for the move in progress (the scan's candidates and the search's leaves);
+  // calculateNextMove resets it.
   int evaluationCount() const { return evaluationCount_; }
   // What the last calculateNextMove cost, for the caller's log line.
   int lastEvaluationCount() const { return lastEvaluationCount_; }
@@ -45,8 +47,15 @@ class Computer5 {
  private:
   class Search;
   std::optional<Triple> WinningMove(Search& search);
+  // The search exactly as the move order and cutoffs are defined (minimaxSearchAB).
   Triple SearchAB(Search& search, int depth, bool max, double alpha, double beta);
+  // The same root, with the positions below it valued by an ordered search (see the source).
+  Triple RootSearch(Search& search, int depth);
+  double Value(Search& search, int depth, bool max, double alpha, double beta, int ply);
   double Evaluate(const Search& search, bool blacksTurn);
+  double EvaluateWith(const Search& search, int cell, bool black, bool blacksTurn);
+
+  std::vector<int> killers_;  // by ply: the last reply that cut its node off
 
   const Board* board_;
   int toWin_;

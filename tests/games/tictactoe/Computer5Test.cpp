@@ -147,14 +147,16 @@ TEST(Computer5Search, BlocksAFourAndEvaluatesRatios) {
   EXPECT_DOUBLE_EQ(computer.evaluateBoardForWhite(white, true), double(computer.getScore(white, false, true)));
 }
 
-TEST(Computer5Search, MatchesThePlainSearchMoveForMoveAndEvaluationForEvaluation) {
+TEST(Computer5Search, ChoosesThePlainSearchMove) {
+  // The move search orders and prunes its own way below the root; the move it plays must be the plain
+  // search's on every kind of position: crowded and sparse, both win lengths, depths 2 to 4.
   MersenneRandom random(7);
-  for (int round = 0; round < 12; ++round) {
+  for (int round = 0; round < 24; ++round) {
     const int side = round % 2 == 0 ? 9 : 11;
     const int toWin = round % 3 == 0 ? 6 : 5;
-    const int depth = round < 8 ? 2 : 3;
+    const int depth = round < 12 ? 2 : round < 18 ? 3 : 4;
     Board board(side);
-    const int stones = 4 + random.Below(side == 9 ? 14 : 8);
+    const int stones = depth == 4 ? 3 + random.Below(3) : 4 + random.Below(side == 9 ? 14 : 8);
     for (int k = 0; k < stones; ++k) board.addStoneNoGUI(random.Below(side), random.Below(side), k % 2 == 0);
     SCOPED_TRACE(round);
     Computer5 fast(board, toWin);
@@ -163,8 +165,6 @@ TEST(Computer5Search, MatchesThePlainSearchMoveForMoveAndEvaluationForEvaluation
     if (fast.searchWinningMove(board)) continue;
     const Triple expected = PlainSearch(plain, depth, board, true, -1.0, Computer5::winScore);
     EXPECT_EQ(move, (std::array<int, 2>{int(expected[1]), int(expected[2])}));
-    // The scan counts one evaluation per candidate before the search's own.
-    EXPECT_EQ(fast.lastEvaluationCount(), plain.evaluationCount() + static_cast<int>(board.generateMoves().size()));
     EXPECT_EQ(fast.minimaxSearchAB(depth, board, true, -1.0, Computer5::winScore), expected);
   }
 }
