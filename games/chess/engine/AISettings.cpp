@@ -47,6 +47,8 @@ AISettings AISettings::ForLevel(int level, std::shared_ptr<const std::string> bo
   AISettings s;
   s.book = std::move(bookText);
   s.useBook = true;
+  s.useThreading = true;
+  s.searchTimeMillis = 10000;
   if (level <= 0) {
     s.depth = 1;
     s.maxBookPly = 4;

@@ -38,12 +38,14 @@ class AISettings {
 
   // The three levels played by this engine (0, 1, 2), weakest first:
   //   level 0: one ply, no iterative deepening, no table, promotions to a queen only, book to ply 4.
-  //            It sees only its own move and the captures that follow, so it hangs pieces to quiet threats.
-  //   level 1: two plies, no iterative deepening, table on, book to ply 6. It sees the reply, so it
-  //            stops leaving pieces en prise, but misses two-move tactics.
-  //   level 2: iterative deepening without a depth limit on a worker thread, stopped after 1000 ms
-  //            (usually depth 4 or 5), table on, book to ply 10.
-  // The first two search inside the frame step, so they must stop on their own (fixed depth).
+  //            It sees its own move and the captures that follow, but no quiet reply: it walks into forks.
+  //   level 1: two plies, no iterative deepening, table on, book to ply 6. It finds its own forks and
+  //            simple two-move tactics, but not deeper ones.
+  //   level 2: iterative deepening without a depth limit, stopped after 1000 ms (usually depth 4 to 6),
+  //            table on, book to ply 10.
+  // All three search on a worker thread: the captures-only search has no depth limit and, with pawns and
+  // minor pieces of equal value, can take a second in a position full of exchanges, which must not hold up
+  // a frame. Levels 0 and 1 are fixed-depth and end on their own; their 10 s time-out is only a cap.
   static AISettings ForLevel(int level, std::shared_ptr<const std::string> bookText);
   static constexpr int numLevels = 3;
 

@@ -22,7 +22,9 @@ struct BoardRepresentation {
   static constexpr bool LightSquare(int fileIndex, int rankIndex) { return (fileIndex + rankIndex) % 2 != 0; }
 
   static std::string SquareNameFromCoordinate(int fileIndex, int rankIndex) {
-    return std::string(1, fileNames[fileIndex]) + std::to_string(rankIndex + 1);
+    std::string name(1, fileNames[fileIndex]);
+    name += std::to_string(rankIndex + 1);
+    return name;
   }
   static std::string SquareNameFromCoordinate(Coord c) { return SquareNameFromCoordinate(c.fileIndex, c.rankIndex); }
   static std::string SquareNameFromIndex(int square) { return SquareNameFromCoordinate(CoordFromIndex(square)); }

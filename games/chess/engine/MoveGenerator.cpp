@@ -7,9 +7,10 @@
 namespace twelve::chess {
 
 namespace {
-const PrecomputedMoveData& Pre() { return PrecomputedMoveData::Get(); }
 constexpr const auto& directionOffsets = PrecomputedMoveData::directionOffsets;
 }  // namespace
+
+MoveGenerator::MoveGenerator() : pre_(&PrecomputedMoveData::Get()) {}
 
 MoveList MoveGenerator::GenerateMoves(const Board& b, bool includeQuietMoves) {
   MoveList list;
@@ -56,12 +57,13 @@ bool MoveGenerator::HasQueensideCastleRight() const {
 }
 
 bool MoveGenerator::IsMovingAlongRay(int rayDir, int startSquare, int targetSquare) {
-  int moveDir = Pre().directionLookup[targetSquare - startSquare + 63];
+  static const PrecomputedMoveData& pre = PrecomputedMoveData::Get();
+  int moveDir = pre.directionLookup[targetSquare - startSquare + 63];
   return rayDir == moveDir || -rayDir == moveDir;
 }
 
 void MoveGenerator::GenerateKingMoves() {
-  const auto& kingMoves = Pre().kingMoves[friendlyKingSquare];
+  const auto& kingMoves = pre_->kingMoves[friendlyKingSquare];
   for (uint8_t target : kingMoves) {
     int targetSquare = target;
     int pieceOnTargetSquare = board->Square[targetSquare];
@@ -107,7 +109,7 @@ void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex
   bool isPinned = IsPinned(startSquare);
   // A pinned piece cannot block or capture a checker.
   if (inCheck && isPinned) return;
-  const auto& edge = Pre().numSquaresToEdge[startSquare];
+  const auto& edge = pre_->numSquaresToEdge[startSquare];
   for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
     int currentDirOffset = directionOffsets[directionIndex];
     if (isPinned && !IsMovingAlongRay(currentDirOffset, friendlyKingSquare, startSquare)) continue;
@@ -130,7 +132,7 @@ void MoveGenerator::GenerateKnightMoves() {
   for (int i = 0; i < myKnights.Count(); i++) {
     int startSquare = myKnights[i];
     if (IsPinned(startSquare)) continue;
-    for (uint8_t target : Pre().knightMoves[startSquare]) {
+    for (uint8_t target : pre_->knightMoves[startSquare]) {
       int targetSquare = target;
       int targetSquarePiece = board->Square[targetSquare];
       bool isCapture = Piece::IsColour(targetSquarePiece, opponentColour);
@@ -185,7 +187,7 @@ void MoveGenerator::GeneratePawnMoves() {
 
     for (int j = 0; j < 2; j++) {
       int dir = attackDirections[j];
-      if (Pre().numSquaresToEdge[startSquare][dir] == 0) continue;
+      if (pre_->numSquaresToEdge[startSquare][dir] == 0) continue;
       int pawnCaptureDir = directionOffsets[dir];
       int targetSquare = startSquare + pawnCaptureDir;
       int targetPiece = board->Square[targetSquare];
@@ -233,7 +235,7 @@ void MoveGenerator::GenSlidingAttackMap() {
 }
 
 void MoveGenerator::UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex) {
-  const auto& edge = Pre().numSquaresToEdge[startSquare];
+  const auto& edge = pre_->numSquaresToEdge[startSquare];
   for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
     int currentDirOffset = directionOffsets[directionIndex];
     for (int n = 0; n < edge[directionIndex]; n++) {
@@ -248,7 +250,7 @@ void MoveGenerator::UpdateSlidingAttackPiece(int startSquare, int startDirIndex,
 
 void MoveGenerator::CalculateAttackData() {
   GenSlidingAttackMap();
-  const auto& edge = Pre().numSquaresToEdge[friendlyKingSquare];
+  const auto& edge = pre_->numSquaresToEdge[friendlyKingSquare];
   int startDirIndex = 0;
   int endDirIndex = 8;
   if (board->queens[opponentColourIndex].Count() == 0) {
@@ -298,7 +300,7 @@ void MoveGenerator::CalculateAttackData() {
   bool isKnightCheck = false;
   for (int knightIndex = 0; knightIndex < opponentKnights.Count(); knightIndex++) {
     int startSquare = opponentKnights[knightIndex];
-    opponentKnightAttacks |= Pre().knightAttackBitboards[startSquare];
+    opponentKnightAttacks |= pre_->knightAttackBitboards[startSquare];
     if (!isKnightCheck && BitBoardUtility::ContainsSquare(opponentKnightAttacks, friendlyKingSquare)) {
       isKnightCheck = true;
       inDoubleCheck = inCheck;
@@ -312,7 +314,7 @@ void MoveGenerator::CalculateAttackData() {
   bool isPawnCheck = false;
   for (int pawnIndex = 0; pawnIndex < opponentPawns.Count(); pawnIndex++) {
     int pawnSquare = opponentPawns[pawnIndex];
-    uint64_t pawnAttacks = Pre().pawnAttackBitboards[pawnSquare][opponentColourIndex];
+    uint64_t pawnAttacks = pre_->pawnAttackBitboards[pawnSquare][opponentColourIndex];
     opponentPawnAttackMap |= pawnAttacks;
     if (!isPawnCheck && BitBoardUtility::ContainsSquare(pawnAttacks, friendlyKingSquare)) {
       isPawnCheck = true;
@@ -323,7 +325,7 @@ void MoveGenerator::CalculateAttackData() {
   }
 
   int enemyKingSquare = board->KingSquare[opponentColourIndex];
-  opponentAttackMapNoPawns = opponentSlidingAttackMap | opponentKnightAttacks | Pre().kingAttackBitboards[enemyKingSquare];
+  opponentAttackMapNoPawns = opponentSlidingAttackMap | opponentKnightAttacks | pre_->kingAttackBitboards[enemyKingSquare];
   opponentAttackMap = opponentAttackMapNoPawns | opponentPawnAttackMap;
 }
 
@@ -338,7 +340,7 @@ bool MoveGenerator::InCheckAfterEnPassant(int startSquare, int targetSquare, int
   if (BitBoardUtility::ContainsSquare(opponentAttackMapNoPawns, friendlyKingSquare)) return true;
 
   int dirIndex = epCapturedPawnSquare < friendlyKingSquare ? 2 : 3;
-  for (int i = 0; i < Pre().numSquaresToEdge[friendlyKingSquare][dirIndex]; i++) {
+  for (int i = 0; i < pre_->numSquaresToEdge[friendlyKingSquare][dirIndex]; i++) {
     int squareIndex = friendlyKingSquare + directionOffsets[dirIndex] * (i + 1);
     int piece = pieceAt(squareIndex);
     if (piece != Piece::None) {
@@ -349,7 +351,7 @@ bool MoveGenerator::InCheckAfterEnPassant(int startSquare, int targetSquare, int
 
   for (int i = 0; i < 2; i++) {
     int dir = PrecomputedMoveData::pawnAttackDirections[friendlyColourIndex][i];
-    if (Pre().numSquaresToEdge[friendlyKingSquare][dir] > 0) {
+    if (pre_->numSquaresToEdge[friendlyKingSquare][dir] > 0) {
       int piece = pieceAt(friendlyKingSquare + directionOffsets[dir]);
       if (piece == (Piece::Pawn | opponentColour)) return true;
     }

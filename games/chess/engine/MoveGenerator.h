@@ -5,6 +5,7 @@
 
 #include "games/chess/engine/Board.h"
 #include "games/chess/engine/MoveList.h"
+#include "games/chess/engine/PrecomputedMoveData.h"
 
 namespace twelve::chess {
 
@@ -13,6 +14,8 @@ class MoveGenerator {
   enum class PromotionMode { All = 0, QueenOnly = 1, QueenAndKnight = 2 };
 
   PromotionMode promotionsToGenerate = PromotionMode::All;
+
+  MoveGenerator();
 
   // Order: king moves (each castling right after the step to the square it passes), rooks, bishops, queens
   // (directions in index order, squares outward), knights, then pawns (push, double push, captures and en
@@ -63,6 +66,7 @@ class MoveGenerator {
   uint64_t pinRayBitmask = 0;
   bool genQuiets = true;
   const Board* board = nullptr;
+  const PrecomputedMoveData* pre_;
 };
 
 }  // namespace twelve::chess

@@ -37,7 +37,7 @@ void Search::StartSearch() {
   if (settings.clearTTEachMove) tt.Clear();
   moveGenerator.promotionsToGenerate = settings.promotionsToSearch;
   currentIterativeSearchDepth = 0;
-  abortSearch.store(false, std::memory_order_release);
+  if (!armed_.exchange(false)) abortSearch.store(false, std::memory_order_release);
   searchDiagnostics = SearchDiagnostics();
 
   // A search stopped before its first iteration completes still answers with a legal move.

@@ -32,6 +32,12 @@ class Search {
 
   // One whole search; raises onSearchComplete with the best move.
   void StartSearch();
+  // Clears the stop request ahead of a StartSearch that another thread will run, so that an EndSearch made
+  // in between is not lost when that thread starts.
+  void ArmSearch() {
+    abortSearch.store(false, std::memory_order_release);
+    armed_.store(true, std::memory_order_release);
+  }
   // Asks a running search to stop; safe from any thread.
   void EndSearch() { abortSearch.store(true, std::memory_order_release); }
   std::pair<Move, int> GetSearchResult() const { return {bestMove, bestEval}; }
@@ -60,6 +66,7 @@ class Search {
   int bestEval = 0;
   int currentIterativeSearchDepth = 0;
   std::atomic<bool> abortSearch{false};
+  std::atomic<bool> armed_{false};
   MoveOrdering moveOrdering;
   const AISettings& settings;
   Board& board;

@@ -159,6 +159,8 @@ TEST(AISettings, LevelsPlayDifferently) {
   AISettings level2 = AISettings::ForLevel(2, nullptr);
   EXPECT_TRUE(level2.useThreading && level2.useIterativeDeepening && !level2.useFixedDepthSearch);
   EXPECT_EQ(level2.searchTimeMillis, 1000);
+  EXPECT_TRUE(level0.useThreading && level1.useThreading);  // never inside a frame
+  EXPECT_FALSE(level0.useIterativeDeepening || level1.useIterativeDeepening);
   EXPECT_EQ(level0.maxBookPly, 4);
   EXPECT_EQ(level1.maxBookPly, 6);
   EXPECT_EQ(level2.maxBookPly, 10);
