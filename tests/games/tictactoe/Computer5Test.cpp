@@ -140,7 +140,9 @@ TEST(Computer5Search, BlocksAFourAndEvaluatesRatios) {
   EXPECT_EQ(computer.calculateNextMove(2), (std::array<int, 2>{5, 2}));
   EXPECT_GT(computer.lastEvaluationCount(), 0);
   EXPECT_EQ(computer.evaluationCount(), 0);
-  // Black's score of 0 divides as 1.
+  // White's score over black's, each with its own turn flag; black's score of 0 divides as 1.
+  EXPECT_DOUBLE_EQ(computer.evaluateBoardForWhite(board, false),
+                   double(computer.getScore(board, false, false)) / double(computer.getScore(board, true, false)));
   auto lone = Empty(9);
   lone[4] = "....x....";
   const Board white = ModelOf(lone);
