@@ -27,6 +27,8 @@ void HomeController::Awake() {
   if (Instance) return;
   Instance = this;
   Time::SetTargetFrameRate(60);
+  ShellServices::Get().RegisterHome(
+      this, [this] { return static_cast<int>(ListButtonGame.size()); }, [this] { SetBottom(); });
 }
 
 void HomeController::OnEnable() { SetAchievement(); }

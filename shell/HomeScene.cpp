@@ -173,11 +173,13 @@ void BuildHomeCanvas(GameObject* root, Controller* controller) {
   // The medal goal popup, above everything else on the home screen.
   GameObject* popup = UI::CreateObject("PopupAchievement", canvasHome);
   UI::RectOf(popup)->sizeDelta = {380, 104};
-  GameObject* bubble = UI::MakePanel(popup, {380, 104}, Style::Rgb(0x111827, 0.94f));
+  // The bubble sits above the arrow's fixed place at -40, so the arrow points down out of it.
+  GameObject* bubble = UI::MakePanel(popup, {380, 88}, Style::Rgb(0x111827, 0.94f));
+  UI::RectOf(bubble)->anchoredPosition = {0, 13};
   Image* arrow = MakeImage(popup, "Arrow", Icon("common/icons/popup_arrow.svg", 28), {0, -40}, {28, 18});
   arrow->preserveAspect = false;
   home->TargetArrow = arrow->transform();
-  Text* text = MakeLabel(bubble, "", {0, 0}, {350, 88}, 24, Style::TextOnDark, true);
+  Text* text = MakeLabel(bubble, "", {0, 0}, {350, 80}, 24, Style::TextOnDark, true);
   text->lineSpacing = 1.1f;
   home->TextContentAchievement = text;
   home->PopupAchievement = popup;

@@ -7,14 +7,19 @@
 #include "platform/store/Prefs.h"
 #include "shell/Controller.h"
 
-#if defined(TWELVE_HAVE_SERVICES) && __has_include("services/ServiceObjects.h")
+#if defined(TWELVE_HAVE_SERVICES) && __has_include("services/PluginController.h")
 #define TWELVE_SHELL_USES_SERVICES 1
+#include "platform/sdk/Sdk.h"
 #include "services/AdjustTracking.h"
 #include "services/AnalyticsController.h"
+#include "services/HomeScreenLink.h"
 #include "services/NotificationController.h"
 #include "services/PluginController.h"
 #include "services/PopupReview.h"
+#if __has_include("services/ServiceObjects.h")
 #include "services/ServiceObjects.h"
+#define TWELVE_SHELL_HAS_SERVICE_OBJECTS 1
+#endif
 #endif
 
 namespace twelve {
@@ -24,7 +29,16 @@ namespace {
 
 class AppServices final : public ShellServices {
  public:
-  void AddServiceObjects(GameObject* root) override { ::twelve::AddServiceObjects(root); }
+  void AddServiceObjects([[maybe_unused]] GameObject* root) override {
+#ifdef TWELVE_SHELL_HAS_SERVICE_OBJECTS
+    ::twelve::AddServiceObjects(root);
+#else
+    Log::Warning("shell: the services have no object builder yet; running without them");
+#endif
+  }
+  void RegisterHome(Component* home, std::function<int()> buttonCount, std::function<void()> setBottom) override {
+    HomeScreenLink::Set(home, std::move(buttonCount), std::move(setBottom));
+  }
 
   void SetLastGame(int gameId) override {
     if (AnalyticsController::Instance) AnalyticsController::Instance->LastGame = gameId;
@@ -68,8 +82,8 @@ class AppServices final : public ShellServices {
     return Controller::Instance.get();
   }
 
-  void Vibrate(int milliseconds) override { Log::Info(Log::Cat("Haptic ", milliseconds, " ms")); }
-  void OpenUrl(const std::string& url) override { Log::Info(Log::Cat("open url ", url)); }
+  void Vibrate(int milliseconds) override { Sdk::Haptic().Vibrate(milliseconds); }
+  void OpenUrl(const std::string& url) override { Sdk::Urls().Open(url); }
 
  private:
   static int RaiseStoredCountBack() {
@@ -86,6 +100,7 @@ class AppServices final : public ShellServices {
 class AppServices final : public ShellServices {
  public:
   void AddServiceObjects(GameObject*) override {}
+  void RegisterHome(Component*, std::function<int()>, std::function<void()>) override {}
   void SetLastGame(int gameId) override { lastGame_ = gameId; }
   int LastGame() override { return lastGame_; }
   std::vector<int> PlayCounts() override { return {12, 11, 10, 9, 8, 5, 4, 3, 2, 1, 7, 6}; }

@@ -3,6 +3,7 @@
 // put a recording stand-in in their place.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ class ShellServices {
 
   // Adds every service component under the persistent controller object (home scene build).
   virtual void AddServiceObjects(GameObject* controllerRoot) = 0;
+
+  // Tells the services about the home screen: its button count and its banner-space layout.
+  virtual void RegisterHome(Component* home, std::function<int()> buttonCount, std::function<void()> setBottom) = 0;
 
   // Analytics wrapper: the game being opened, the play-time list and its saving.
   virtual void SetLastGame(int gameId) = 0;

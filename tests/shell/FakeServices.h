@@ -30,6 +30,7 @@ class FakeServices : public ShellServices {
     auto* ads = go->AddComponent<FakeAdService>();
     if (!host) host = ads;  // the copy under a duplicate controller goes with it
   }
+  void RegisterHome(Component*, std::function<int()>, std::function<void()>) override { calls.push_back("RegisterHome"); }
   void SetLastGame(int id) override {
     lastGame = id;
     lastGames.push_back(id);

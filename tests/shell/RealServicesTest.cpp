@@ -1,0 +1,110 @@
+// The return-home bookkeeping against the real service components (with the outside services faked):
+// the return counter, the permission request on the 3rd return and one review request in a lifetime.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/SceneList.h"
+#include "platform/app/testing/SceneHarness.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/sdk/ServiceSettings.h"
+#include "platform/sdk/fakes/FakeAdMediation.h"
+#include "platform/sdk/fakes/FakeAnalytics.h"
+#include "platform/sdk/fakes/FakeAttribution.h"
+#include "platform/sdk/fakes/FakeNotifications.h"
+#include "platform/sdk/fakes/FakeRemoteConfig.h"
+#include "platform/sdk/fakes/FakeReview.h"
+#include "platform/sdk/fakes/FakeUrlOpener.h"
+#include "platform/store/Prefs.h"
+#include "services/AdjustTracking.h"
+#include "services/AnalyticsController.h"
+#include "services/NotificationController.h"
+#include "services/PluginController.h"
+#include "services/PopupReview.h"
+#include "shell/Controller.h"
+#include "shell/ShellServices.h"
+#if __has_include("services/ServiceObjects.h")
+#define SHELL_TEST_APP_ADDS_SERVICES 1
+#endif
+
+namespace twelve::testing {
+namespace {
+
+class RealServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ShellServices::Override(nullptr);
+    Sdk::Install(ads);
+    Sdk::Install(analytics);
+    Sdk::Install(attribution);
+    Sdk::Install(remote);
+    Sdk::Install(notifications);
+    Sdk::Install(review);
+    Sdk::Install(urls);
+    auto scenes = TwelveScenes();
+#ifndef SHELL_TEST_APP_ADDS_SERVICES
+    // Until the services build their own objects, hang them under the controller as the app will.
+    auto home = scenes[0].build;
+    scenes[0].build = [home](Scene& s) {
+      home(s);
+      GameObject* root = s.Find("Controller");
+      GameObject* go = GameObject::Create("Services", root);
+      go->AddComponent<PluginController>();
+      go->AddComponent<AnalyticsController>();
+      go->AddComponent<AdjustTracking>();
+      go->AddComponent<PopupReview>();
+      go->AddComponent<NotificationController>();
+    };
+#endif
+    harness = std::make_unique<SceneHarness>(std::move(scenes));
+    harness->Load("Home");
+  }
+  void TearDown() override {
+    harness.reset();
+    Sdk::InstallLocal();
+  }
+  void SwitchTo(const std::string& name) {
+    Controller::Instance->LoadScene(name, true);
+    ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
+  }
+
+  std::shared_ptr<FakeAdMediation> ads = std::make_shared<FakeAdMediation>();
+  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+  std::shared_ptr<FakeAttribution> attribution = std::make_shared<FakeAttribution>();
+  std::shared_ptr<FakeRemoteConfig> remote = std::make_shared<FakeRemoteConfig>();
+  std::shared_ptr<FakeNotifications> notifications = std::make_shared<FakeNotifications>();
+  std::shared_ptr<FakeReview> review = std::make_shared<FakeReview>();
+  std::shared_ptr<FakeUrlOpener> urls = std::make_shared<FakeUrlOpener>();
+  std::unique_ptr<SceneHarness> harness;
+};
+
+TEST_F(RealServicesTest, ThirtyReturnsAskForPermissionOnceAndForOneReview) {
+  ASSERT_TRUE(PopupReview::Instance);
+  size_t reviewsBefore10 = 0;
+  for (int i = 1; i <= 30; ++i) {
+    SwitchTo("Ludo");
+    SwitchTo("Home");
+    if (i == 2) {
+      EXPECT_TRUE(notifications->requests.empty());
+    }
+    if (i == 3) {
+      EXPECT_EQ(notifications->requests.size(), 1u);
+    }
+    if (i == 9) reviewsBefore10 = review->requests.size();
+    if (i == 10) {
+      EXPECT_EQ(review->requests.size(), reviewsBefore10 + 1);
+      EXPECT_EQ(Prefs::GetInt("RateApp"), 1);
+    }
+  }
+  EXPECT_EQ(reviewsBefore10, 0u);
+  EXPECT_EQ(review->requests.size(), 1u);  // "RateApp" stopped the 30th
+  EXPECT_EQ(notifications->requests.size(), 1u);
+  EXPECT_EQ(Prefs::GetInt("CountBack"), 30);
+  EXPECT_EQ(PopupReview::Instance->CountBack, 30);
+  EXPECT_EQ(AnalyticsController::Instance->LastGame, 10);
+  std::filesystem::create_directories(std::string(TWELVE_BINARY_DIR) + "/screens");
+  EXPECT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/screens/home_with_services.png"));
+}
+
+}  // namespace
+}  // namespace twelve::testing
