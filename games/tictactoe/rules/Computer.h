@@ -22,6 +22,7 @@ class Computer {
  public:
   // difficulty is the effective difficulty (easy at 0 or below, medium 1, hard from 2).
   Computer(const CellGrid& cells, int toWin, int difficulty);
+  Computer(CellGrid&&, int, int) = delete;  // it keeps the grid it is given: a temporary would dangle
 
   // The move in view coordinates (x column, y row), uniformly among the best-scored candidates; empty
   // only when no empty cell touches a mark (an empty or full board).

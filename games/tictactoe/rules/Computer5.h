@@ -20,6 +20,7 @@ class Computer5 {
 
   // The computer plays white (X) on `board`, which must outlive this object.
   Computer5(const Board& board, int toWin);
+  Computer5(Board&&, int) = delete;  // it keeps the board it is given: a temporary would dangle
 
   // The move {first index (column), second index (row)} for X.
   std::array<int, 2> calculateNextMove(int depth);

@@ -73,8 +73,9 @@ TEST(Computer5Score, RunScoresByLengthBlocksAndTurn) {
       {6, 4, 0, true, 50000}, {6, 5, 0, false, 250000}, {6, 5, 2, true, 0},     {6, 6, 2, true, W},
       {6, 7, 0, true, 2 * W}, {4, 1, 0, true, 2 * W},
   };
+  const Board board(9);
   for (const ScoreCase& c : cases) {
-    Computer5 computer(Board(9), c.toWin);
+    Computer5 computer(board, c.toWin);
     EXPECT_EQ(computer.getConsecutiveSetScore(c.count, c.blocks, c.turn), c.expected)
         << c.toWin << " " << c.count << " " << c.blocks << " " << c.turn;
   }
