@@ -1,7 +1,7 @@
 // Counts legal-move-tree leaves, to check the move generator against known counts.
 // Usage: chess-perft --fen FEN --depth N [--divide] [--expected FILE]
 //        chess-perft --suite FILE [--repeat N] [--timing]
-// The suite file holds "depth,count,fen" lines between "{" and "}".
+// The suite file holds "depth,count,fen" lines between "{" and "}" (see perft-suite.txt).
 #include <fstream>
 #include <iostream>
 #include <sstream>
