@@ -49,6 +49,8 @@ void HomeController::Start() {
   bool showMedals = ShellServices::Get().ShowAchiev() == 1;
   for (auto& row : ListItemAchievement)
     if (row) row->gameObject()->SetActive(showMedals);
+  for (auto& text : ListTextGame)
+    if (text) text->anchoredPosition = {0, showMedals ? 0.0f : -kTextDropWithoutMedals};
 }
 
 void HomeController::OrderButtons(const std::vector<Transform*>& buttons, const std::vector<int>& counts,

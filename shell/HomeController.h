@@ -35,6 +35,9 @@ class HomeController : public Component {
   Ref<RectTransform> ScrollGame;
   std::vector<Ref<ItemAchievement>> ListItemAchievement;  // by game id
   std::vector<AchievementData> DataAchievement;           // by game id
+  // The title block of each button: centred on the button when the medal rows are hidden.
+  std::vector<Ref<RectTransform>> ListTextGame;
+  static constexpr float kTextDropWithoutMedals = 20;
   Ref<GameObject> PopupAchievement;
   Ref<Transform> TargetArrow;
   Ref<Text> TextContentAchievement;

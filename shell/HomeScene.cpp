@@ -4,7 +4,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/GradientGraphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/SafeArea.h"
@@ -87,10 +86,13 @@ GameObject* MakeGameCard(GameObject* content, HomeController* home, int id) {
   MakeImage(card, "Icon", Icon(game.icon, 128), {left + 24 + 62, 0}, {124, 124});
   float textLeft = left + 24 + 124 + 24;
   float textWidth = 360;
-  MakeLabel(card, game.title, {textLeft + textWidth / 2, 40}, {textWidth, 44}, 34, kCardTitle, true,
+  GameObject* texts = UI::CreateObject("Texts", card);
+  UI::RectOf(texts)->sizeDelta = {kCardWidth, kCardHeight};
+  MakeLabel(texts, game.title, {textLeft + textWidth / 2, 40}, {textWidth, 44}, 34, kCardTitle, true,
             TextAlign::MiddleLeft);
-  MakeLabel(card, game.tagline, {textLeft + textWidth / 2, 2}, {textWidth, 30}, 21, kCardTagline, false,
+  MakeLabel(texts, game.tagline, {textLeft + textWidth / 2, 2}, {textWidth, 30}, 21, kCardTagline, false,
             TextAlign::MiddleLeft);
+  home->ListTextGame.push_back(UI::RectOf(texts));
   MakeMedalRow(card, {textLeft + kMedalSpacing * 2.5f - 4, -44});
 
   // The play mark on the right: a round accent button look (the whole card takes the press).
@@ -165,9 +167,9 @@ void BuildHomeCanvas(GameObject* root, Controller* controller) {
   // The bottom fade over the list's end; it rises above the banner when the home banner is on.
   GameObject* bottom = UI::CreateObject("ImageBottom", safe);
   UiBits::PinBottom(UI::RectOf(bottom), 130);
-  auto* fade = bottom->AddComponent<GradientGraphic>();
-  fade->top = Style::BackgroundBottom.WithAlpha(0);
-  fade->bottom = Style::BackgroundBottom;
+  Image* fade = bottom->AddComponent<Image>();
+  fade->sprite = Sprite::FromFile("common/bottom_fade.svg", {64, 128});
+  fade->raycastTarget = false;
   home->ImageBottom = UI::RectOf(bottom);
 
   // The medal goal popup, above everything else on the home screen.
