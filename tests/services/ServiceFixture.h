@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,6 +26,7 @@
 #include "platform/store/Prefs.h"
 #include "services/HomeScreenLink.h"
 #include "services/RewardReceivers.h"
+#include "tests/platform/store/TempDataFolder.h"
 
 namespace twelve::test {
 
@@ -44,10 +43,8 @@ class FakeHome : public Component {
 class ServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "twelve-services-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dataDir_ = pattern;
-    DataFolder::SetOverride(dataDir_);
+    folder_ = std::make_unique<TempDataFolder>();
+    dataDir_ = folder_->path();
     Engine::Reset();
     AppLifecycle::Reset();
     Prefs::DeleteAll();
@@ -82,10 +79,8 @@ class ServiceTest : public ::testing::Test {
     Engine::Reset();
     Log::SetCapture(false);
     Sdk::InstallLocal();
+    folder_.reset();
     ServiceSettings::Reload();
-    DataFolder::SetOverride("");
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
   }
 
   // Runs frames of `dt` real seconds until `seconds` have passed.
@@ -108,6 +103,9 @@ class ServiceTest : public ::testing::Test {
   std::shared_ptr<FakeReview> review = std::make_shared<FakeReview>();
   std::shared_ptr<FakeUrlOpener> urls = std::make_shared<FakeUrlOpener>();
   std::string dataDir_;
+
+ private:
+  std::unique_ptr<TempDataFolder> folder_;
 };
 
 }  // namespace twelve::test
