@@ -1,0 +1,446 @@
+// The tic-tac-toe scene and all of its scene data: layout, art, colours and texts.
+#include "games/tictactoe/scene/TicTacToeScene.h"
+
+#include <string>
+
+#include "games/common/scene/DifficultyTargets.h"
+#include "games/common/scene/PopupSelectDiffiCulty.h"
+#include "games/common/scene/TouchDifficult.h"
+#include "games/tictactoe/rules/BoardConfig.h"
+#include "games/tictactoe/scene/BoardController.h"
+#include "games/tictactoe/scene/BurstEffect.h"
+#include "games/tictactoe/scene/CellController.h"
+#include "games/tictactoe/scene/MapTicTacToe.h"
+#include "games/tictactoe/scene/ResultTicTacToe.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PagedScroller.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/SafeArea.h"
+#include "platform/ui/Style.h"
+#include "platform/ui/Text.h"
+#include "shell/UiBits.h"
+
+namespace twelve {
+
+using tictactoe::BoardController;
+using tictactoe::BurstEffect;
+using tictactoe::CellController;
+using tictactoe::MapTicTacToe;
+using tictactoe::ResultTicTacToe;
+using tictactoe::kArtCount;
+
+namespace {
+
+constexpr Color kAccent = Style::Rgb(0xF43F5E);
+constexpr Color kAccentDark = Style::Rgb(0xBE123C);
+constexpr Color kIndigo = Style::Rgb(0x4F46E5);
+constexpr Color kViolet = Style::Rgb(0x7C3AED);
+constexpr Color kO = Style::Rgb(0x22D3EE);
+constexpr Color kX = Style::Rgb(0xF43F5E);
+constexpr Color kCardDark = Style::Rgb(0x312E81);
+constexpr Color kSoftGrey = Style::Rgb(0x6B7280);
+constexpr Color kTrack = Style::Rgb(0xE2E8F0);
+constexpr float kBoardSize = 672;  // the board art, with 16 units of rim round the 640-unit grid
+constexpr float kGrid = 640;
+const char* const kBoardArt[kArtCount] = {"tictactoe/board0.svg", "tictactoe/board1.svg", "tictactoe/board2.svg",
+                                          "tictactoe/board3.svg"};
+
+SpritePtr Art(const std::string& file, float size) { return UiBits::Icon("tictactoe/" + file, size); }
+
+GameObject* Box(GameObject* parent, const std::string& name, Vec2 position, Vec2 size) {
+  GameObject* go = UI::CreateObject(name, parent);
+  UI::RectOf(go)->anchoredPosition = position;
+  UI::RectOf(go)->sizeDelta = size;
+  return go;
+}
+
+GameObject* Stretched(GameObject* parent, const std::string& name) {
+  GameObject* go = UI::CreateObject(name, parent);
+  UI::RectOf(go)->StretchToParent();
+  return go;
+}
+
+// Pins a rect at a point of its parent's top edge.
+void PinTopCentre(GameObject* go, Vec2 offset) {
+  RectTransform* rt = UI::RectOf(go);
+  rt->anchorMin = rt->anchorMax = {0.5f, 1};
+  rt->anchoredPosition = offset;
+}
+
+Button* NamedButton(GameObject* parent, const std::string& name, const std::string& label, Color accent, Vec2 at,
+                    Vec2 size = {440, 96}) {
+  Button* b = UI::MakeButton(parent, label, accent, size);
+  b->gameObject()->name = name;
+  UI::RectOf(b)->anchoredPosition = at;
+  return b;
+}
+
+Button* IconButton(GameObject* parent, const std::string& name, SpritePtr icon, Color accent, Vec2 offsetFromTop,
+                   float xAnchor) {
+  Button* b = UI::MakeIconButton(parent, std::move(icon), accent);
+  b->gameObject()->name = name;
+  RectTransform* rt = UI::RectOf(b);
+  rt->anchorMin = rt->anchorMax = {xAnchor, 1};
+  rt->anchoredPosition = offsetFromTop;
+  return b;
+}
+
+Text* Label(GameObject* parent, const std::string& text, Vec2 at, Vec2 size, float fontSize, Color colour,
+            bool bold = false) {
+  return UiBits::MakeLabel(parent, text, at, size, fontSize, colour, bold);
+}
+
+// A moving sheen across a button, clipped to it.
+GameObject* Shine(Button* button) {
+  button->gameObject()->AddComponent<RectMask2D>();
+  SpritePtr strip = Sprite::Polygon({{24, 0}, {60, 0}, {36, 96}, {0, 96}}, {60, 96});
+  Image* img = UiBits::MakeImage(button->gameObject(), "Shine", strip, {-250, 0}, {60, 96}, Color(1, 1, 1, 0.28f));
+  img->preserveAspect = false;
+  img->transform()->SetAsFirstSibling();
+  return img->gameObject();
+}
+
+// ---- the cell template ----
+
+CellController* MakeCell(GameObject* parent) {
+  GameObject* go = UI::CreateObject("Cell(Clone)", parent);
+  auto* cell = go->AddComponent<CellController>();
+  cell->Rect = UI::RectOf(go);
+  // "Empty" takes the touches of an empty cell; the marks take them once placed (their parent is the
+  // cell either way).
+  Image* empty = UiBits::MakeImage(go, "Empty", nullptr, {}, {}, Color(1, 1, 1, 0.0f));
+  UI::RectOf(empty)->StretchToParent();
+  empty->raycastTarget = true;
+  cell->Empty = empty->gameObject();
+  Image* o = UiBits::MakeImage(go, "o", Art("mark_o.svg", 128), {}, {100, 100});
+  o->raycastTarget = true;
+  o->gameObject()->SetActive(false);
+  cell->ImageO = o->gameObject();
+  Image* x = UiBits::MakeImage(go, "x", Art("mark_x.svg", 128), {}, {100, 100});
+  x->raycastTarget = true;
+  x->gameObject()->SetActive(false);
+  cell->ImageX = x->gameObject();
+  Text* state = Label(go, "0", {}, {40, 40}, 20, Style::TextOnDark);
+  state->gameObject()->name = "State";
+  state->gameObject()->SetActive(false);  // the state in words, for tools; never drawn
+  cell->State = state;
+  return cell;
+}
+
+// ---- the board ----
+
+// One side's badge: a card that dims while the other side moves, with its mark that pulses.
+void MakeTurnBadge(GameObject* parent, const std::string& name, Vec2 at, const char* mark, Color tone,
+                   Ref<CanvasGroup>& group, Ref<GameObject>& pulse, Ref<Text>& label) {
+  GameObject* card = UI::MakePanel(parent, {300, 120}, kCardDark);
+  card->name = name;
+  UI::RectOf(card)->anchoredPosition = at;
+  group = card->AddComponent<CanvasGroup>();
+  Image* ring = UiBits::MakeImage(card, "Ring", Style::CircleSprite(), {-90, 0}, {92, 92}, Color(tone.r, tone.g, tone.b, 0.25f));
+  Image* img = UiBits::MakeImage(ring->gameObject(), "Mark", Art(mark, 96), {}, {72, 72});
+  pulse = img->gameObject();
+  label = Label(card, "", {50, 0}, {170, 60}, Style::BodySize, Style::TextOnDark, true);
+}
+
+void MakeBoard(GameObject* safe, MapTicTacToe* map, ResultTicTacToe* popup) {
+  GameObject* go = Stretched(safe, "GameTicTacToe");
+  auto* board = go->AddComponent<BoardController>();
+  board->PopupResult = popup;
+  map->GameBoard = board;
+
+  IconButton(go, "ButtonBack", Art("back.svg", 48), kViolet, {70, -70}, 0)->onClick.AddListener([board] {
+    board->OnButtonBack();
+  });
+  Text* caption = Label(go, "MEDIUM MODE", {}, {440, 60}, Style::HeaderSize, Style::TextOnDark, true);
+  PinTopCentre(caption->gameObject(), {0, -70});
+  board->TextDifficult = caption;
+
+  GameObject* xien = Box(go, "XienPanel", {}, {260, 48});
+  PinTopCentre(xien, {0, -140});
+  board->XienPanel = xien;
+  for (int n = 3; n <= 6; ++n) {
+    Image* pill = UiBits::MakeImage(xien, "Xien" + std::to_string(n), Style::PillSprite(48), {}, {260, 48}, kAccent);
+    pill->type = Image::Type::Sliced;
+    pill->preserveAspect = false;
+    Label(pill->gameObject(), std::to_string(n) + " IN A ROW", {}, {240, 40}, Style::SmallSize + 2, Style::TextOnDark,
+          true);
+  }
+
+  MakeTurnBadge(go, "IconO", {-170, 400}, "mark_o.svg", kO, board->IconO, board->ScaleO, board->TextPlayer1);
+  MakeTurnBadge(go, "IconX", {170, 400}, "mark_x.svg", kX, board->IconX, board->ScaleX, board->TextPlayer2);
+
+  Image* image = UiBits::MakeImage(go, "ImageBoard", nullptr, {0, 20}, {kBoardSize, kBoardSize});
+  image->preserveAspect = false;
+  board->ImageBoard = image;
+  for (int art = 0; art < kArtCount; ++art) {
+    const float pitch = kGrid / tictactoe::ArtSide(art);
+    board->BoardImage[art] = UiBits::Icon(kBoardArt[art], kBoardSize);
+    board->sizeChessBox[art] = pitch;
+    board->startX[art] = -kGrid / 2 + pitch / 2;
+    board->startY[art] = kGrid / 2 - pitch / 2;
+  }
+  board->CellTemplate = MakeCell;
+
+  Image* previewO = UiBits::MakeImage(image->gameObject(), "PreviewO", Art("preview_o.svg", 128), {}, {100, 100});
+  Image* previewX = UiBits::MakeImage(image->gameObject(), "PreviewX", Art("preview_x.svg", 128), {}, {100, 100});
+  previewO->gameObject()->SetActive(false);
+  previewX->gameObject()->SetActive(false);
+  board->ImageO = previewO->gameObject();
+  board->ImageX = previewX->gameObject();
+
+  for (auto [name, file, slot] : {std::tuple{"LineWinO", "line_o.svg", &board->LineWinO},
+                                  std::tuple{"LineWinX", "line_x.svg", &board->LineWinX}}) {
+    Image* line = UiBits::MakeImage(image->gameObject(), name, Art(file, 256), {}, {36, 200});
+    line->sprite = Sprite::FromFile(std::string("tictactoe/") + file, {32, 256})->WithBorder({14, 14, 14, 14});
+    line->preserveAspect = false;
+    line->type = Image::Type::Filled;
+    line->fillMethod = Image::FillMethod::Vertical;
+    line->fillOrigin = 1;  // from the top: the end the spark starts from
+    line->gameObject()->SetActive(false);
+    *slot = line;
+  }
+  Image* spark = UiBits::MakeImage(image->gameObject(), "MoveEffect", Art("spark.svg", 128), {}, {96, 96});
+  spark->gameObject()->SetActive(false);
+  board->MoveEffect = spark->gameObject();
+  GameObject* sparks = Box(image->gameObject(), "EffectWin", {}, {10, 10});
+  auto* effectWin = sparks->AddComponent<BurstEffect>();
+  effectWin->sprite = Art("star.svg", 64);
+  effectWin->count = 18;
+  effectWin->distance = 260;
+  effectWin->size = 34;
+  board->EffectWin = effectWin;
+
+  Text* timer = Label(go, "5", {0, -395}, {200, 70}, Style::TitleSize, Style::Warning, true);
+  timer->gameObject()->name = "TextTime";
+  timer->mono = true;
+  timer->gameObject()->SetActive(false);
+  board->TextTime = timer;
+  Text* hint = Label(go, "Play within the time, or a cell is picked for you", {0, -445}, {640, 40}, Style::SmallSize,
+                     Style::TextOnDarkSoft);
+  hint->gameObject()->name = "TextTutorial";
+  hint->gameObject()->SetActive(false);
+  board->TextTutorial = hint;
+
+  Button* undo = NamedButton(go, "ButtonUndo", "UNDO", kIndigo, {0, -530}, {300, 96});
+  UI::RectOf(undo->gameObject()->transform()->Find("Label"))->anchoredPosition = {24, 0};
+  UiBits::MakeImage(undo->gameObject(), "Video", Art("video.svg", 48), {-90, 0}, {44, 44});
+  undo->onClick.AddListener([board] { board->OnButtonUndo(); });
+
+  GameObject* fire = Box(go, "FireWork", {0, 20}, {10, 10});
+  auto* firework = fire->AddComponent<BurstEffect>();
+  firework->sprite = Style::RoundedSprite();
+  firework->colors = {Style::Rgb(0xFACC15), Style::Rgb(0xF472B6)};
+  firework->count = 22;
+  firework->distance = 240;
+  firework->size = 18;
+  firework->bursts = 4;
+  firework->scatter = 240;
+  board->FireWork = firework;
+
+  go->SetActive(false);
+}
+
+// ---- the menu ----
+
+void MakePage(GameObject* content, int page) {
+  const tictactoe::BoardSetup setup = tictactoe::FreeGameSetup(page);
+  GameObject* slot = Box(content, "Page" + std::to_string(page), {720.0f * page + 360, 0}, {720, 520});
+  RectTransform* rt = UI::RectOf(slot);
+  rt->anchorMin = rt->anchorMax = {0, 0.5f};
+  GameObject* card = UI::MakePanel(slot, {480, 500}, kCardDark);
+  UiBits::MakeImage(card, "Art", UiBits::Icon(kBoardArt[setup.Board], 340), {0, 60}, {340, 340});
+  const std::string side = std::to_string(setup.cellNumber);
+  Label(card, side + " x " + side, {0, -150}, {440, 56}, Style::HeaderSize, Style::TextOnDark, true);
+  Label(card, std::to_string(setup.numberToWin) + " IN A ROW TO WIN", {0, -200}, {440, 36}, Style::SmallSize,
+        Style::TextOnDarkSoft);
+}
+
+void MakeMenu(GameObject* safe, MapTicTacToe*& outMap) {
+  GameObject* go = Stretched(safe, "MenuTicTacToe");
+  auto* map = go->AddComponent<MapTicTacToe>();
+  outMap = map;
+
+  IconButton(go, "ButtonBack", Art("back.svg", 48), kViolet, {70, -70}, 0)->onClick.AddListener([map] {
+    map->OnButtonBack();
+  });
+  IconButton(go, "ButtonSetting", UiBits::Icon("common/icons/settings.svg", 64), kViolet, {-70, -70}, 1)
+      ->onClick.AddListener([map] { map->OnButtonSetting(); });
+  Image* logo = UiBits::MakeImage(go, "Logo", UiBits::Icon("common/icons/tictactoe.svg", 128), {}, {88, 88});
+  PinTopCentre(logo->gameObject(), {0, -70});
+  Text* title = Label(go, "TIC TAC TOE", {}, {600, 70}, Style::TitleSize, Style::TextOnDark, true);
+  PinTopCentre(title->gameObject(), {0, -170});
+
+  GameObject* view = Box(go, "ScrollTicTacToe", {0, 110}, {720, 520});
+  view->AddComponent<RectMask2D>();
+  view->AddComponent<Image>()->color = Color::Clear();
+  auto* scroller = view->AddComponent<PagedScroller>();
+  GameObject* content = Box(view, "Content", {}, {720.0f * kArtCount, 520});
+  RectTransform* crt = UI::RectOf(content);
+  crt->anchorMin = crt->anchorMax = {0, 0.5f};
+  crt->pivot = {0, 0.5f};
+  for (int p = 0; p < kArtCount; ++p) MakePage(content, p);
+  scroller->content = crt;
+  scroller->viewport = UI::RectOf(view);
+  map->ScrollTicTacToe = scroller;
+
+  // Page dots and arrows.
+  GameObject* dots = Box(go, "PageDots", {0, -175}, {160, 24});
+  std::vector<Ref<Image>> dotImages;
+  for (int p = 0; p < kArtCount; ++p)
+    dotImages.emplace_back(
+        UiBits::MakeImage(dots, "Dot" + std::to_string(p), Style::CircleSprite(), {-54.0f + 36 * p, 0}, {18, 18}));
+  auto paint = [dotImages](int page) {
+    for (int p = 0; p < static_cast<int>(dotImages.size()); ++p)
+      if (dotImages[p]) dotImages[p]->color = p == page ? Style::TextOnDark : Color(1, 1, 1, 0.35f);
+  };
+  paint(0);
+  scroller->onPageChanged.AddListener(paint);
+  Ref<PagedScroller> pager(scroller);
+  for (auto [name, x, step] : {std::tuple{"ButtonPrev", -310.0f, -1}, std::tuple{"ButtonNext", 310.0f, 1}}) {
+    Button* arrow = UI::MakeIconButton(go, Art("back.svg", 48), Color(1, 1, 1, 0.18f));
+    arrow->gameObject()->name = name;
+    UI::RectOf(arrow)->anchoredPosition = {x, 110};
+    if (step > 0) UI::RectOf(arrow->gameObject()->transform()->Find("Icon"))->SetLocalRotation(180);
+    arrow->onClick.AddListener([pager, step] {
+      if (pager) pager->GoToPage(pager->currentPage() + step);
+    });
+  }
+
+  Button* pve = NamedButton(go, "ButtonPvE", "VS COMPUTER", kAccent, {0, -255});
+  pve->onClick.AddListener([map] { map->OnButtonPvE(); });
+  Button* pvp = NamedButton(go, "ButtonPvP", "TWO PLAYERS", kIndigo, {0, -365});
+  pvp->onClick.AddListener([map] { map->OnButtonPvP(); });
+  Button* campaign = NamedButton(go, "ButtonCampain", "CAMPAIGN", Style::Rgb(0xD97706), {0, -475});
+  campaign->onClick.AddListener([map] { map->OnButtonCampain(); });
+  map->EffectButton = {Shine(pve), Shine(pvp), Shine(campaign)};
+
+  Text* level = Label(go, "LEVEL 1 / 30", {0, -550}, {440, 34}, Style::SmallSize, Style::TextOnDarkSoft, true);
+  map->TextCampain = level;
+  Image* track = UiBits::MakeImage(go, "CampainTrack", Style::PillSprite(14), {0, -582}, {360, 14}, Color(1, 1, 1, 0.2f));
+  track->type = Image::Type::Sliced;
+  track->preserveAspect = false;
+  Image* fill = UiBits::MakeImage(go, "CampainFill", nullptr, {0, -582}, {346, 8}, Style::Warning);
+  fill->preserveAspect = false;
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  map->CampainFill = fill;
+}
+
+// ---- the popups ----
+
+// A popup over the whole screen: its fading group, the backdrop and the blocker shown while it fades out.
+template <class P>
+P* MakePopup(GameObject* canvas, const std::string& name) {
+  GameObject* go = Stretched(canvas, name);
+  auto* group = go->AddComponent<CanvasGroup>();
+  UI::MakeModalBackdrop(go);
+  Image* blocker = UiBits::MakeImage(go, "Che", nullptr, {}, {}, Color::Clear());
+  UI::RectOf(blocker)->StretchToParent();
+  blocker->raycastTarget = true;
+  blocker->gameObject()->SetActive(false);
+  auto* popup = go->AddComponent<P>();
+  popup->Group = group;
+  popup->Che = blocker->gameObject();
+  return popup;
+}
+
+void MakeChooser(GameObject* canvas, MapTicTacToe* map) {
+  auto* popup = MakePopup<PopupSelectDiffiCulty>(canvas, "PopupSelectDiffiCulty");
+  GameObject* go = popup->gameObject();
+  popup->TypeDifficult = DifficultyGame::TicTacToe;
+  popup->Colors = {Style::Success, Style::Warning, Style::Danger};
+  map->PopupSelect = popup;
+
+  GameObject* panel = UI::MakePanel(go, {640, 660});
+  popup->Che->transform()->SetAsLastSibling();
+  Label(panel, "DIFFICULTY", {0, 262}, {420, 56}, Style::HeaderSize, Style::TextOnLight, true);
+  popup->ImageDifficult = UiBits::MakeImage(panel, "ImageDifficult", Art("robot.svg", 160), {0, 130}, {160, 160});
+  Text* caption = Label(panel, "MEDIUM", {0, 10}, {400, 64}, Style::TitleSize, Style::Warning, true);
+  caption->gameObject()->name = "TextDifficult";
+  popup->TextDifficult = caption;
+
+  GameObject* slider = Box(panel, "Slider", {0, -90}, {600, 80});
+  Image* track = UiBits::MakeImage(slider, "Track", Style::PillSprite(20), {}, {560, 20}, kTrack);
+  track->type = Image::Type::Sliced;
+  track->preserveAspect = false;
+  Image* fill = UiBits::MakeImage(slider, "ImageFill", nullptr, {}, {560, 20});
+  fill->preserveAspect = false;
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Horizontal;
+  popup->ImageFill = fill;
+  Ref<Image>* dots[3] = {&popup->Dot1, &popup->Dot2, &popup->Dot3};
+  for (int i = 0; i < 3; ++i) {
+    *dots[i] = UiBits::MakeImage(slider, "Dot" + std::to_string(i + 1), Style::CircleSprite(),
+                                 {i * PopupSelectDiffiCulty::kKnobStep - PopupSelectDiffiCulty::kKnobStep, 0}, {40, 40});
+    Label(panel, PopupSelectDiffiCulty::Caption(i), {i * PopupSelectDiffiCulty::kKnobStep - PopupSelectDiffiCulty::kKnobStep, -150}, {180, 32}, Style::SmallSize, kSoftGrey,
+          true);
+  }
+  Image* knob = UiBits::MakeImage(slider, "ImageSelect", Style::CircleSprite(), {}, {72, 72});
+  UiBits::MakeImage(knob->gameObject(), "Core", Style::CircleSprite(), {}, {40, 40}, Color::White());
+  popup->ImageSelect = knob;
+  GameObject* strip = Box(slider, "TouchDifficult", {}, {640, 120});
+  Image* hit = strip->AddComponent<Image>();
+  hit->color = Color::Clear();
+  auto* touch = strip->AddComponent<TouchDifficult>();
+  touch->PopupSelect = popup;
+  popup->Touch = touch;
+
+  Button* ok = NamedButton(panel, "ButtonOk", "PLAY", Style::Success, {0, -250}, {360, 96});
+  ok->onClick.AddListener([popup] { popup->OnButtonOk(); });
+  Button* close = UI::MakeIconButton(panel, UiBits::Icon("common/icons/close.svg", 64), kSoftGrey, 72);
+  close->gameObject()->name = "ButtonClose";
+  UI::RectOf(close)->anchoredPosition = {272, 282};
+  close->onClick.AddListener([popup] { popup->OnButtonClose(); });
+  go->SetActive(false);
+}
+
+ResultTicTacToe* MakeResult(GameObject* canvas) {
+  auto* popup = MakePopup<ResultTicTacToe>(canvas, "PopupResult");
+  GameObject* go = popup->gameObject();
+  GameObject* panel = UI::MakePanel(go, {600, 720}, kCardDark);
+  popup->Che->transform()->SetAsLastSibling();
+  popup->BoardWin = UiBits::MakeImage(panel, "BoardWin", Art("trophy.svg", 220), {0, 170}, {220, 220})->gameObject();
+  popup->BoardLose = UiBits::MakeImage(panel, "BoardLose", Art("shield.svg", 220), {0, 170}, {220, 220})->gameObject();
+  Text* result = Label(panel, "", {0, 10}, {540, 72}, Style::TitleSize, Style::TextOnDark, true);
+  result->gameObject()->name = "TextResult";
+  popup->TextResult = result;
+  Button* next = NamedButton(panel, "ButtonNext", "NEXT LEVEL", Style::Success, {0, -120}, {400, 96});
+  next->onClick.AddListener([popup] { popup->OnButtonNext(); });
+  popup->ButtonNext = next->gameObject();
+  Button* replay = NamedButton(panel, "ButtonReplay", "REPLAY", kAccent, {0, -120}, {400, 96});
+  replay->onClick.AddListener([popup] { popup->OnButtonReplay(); });
+  popup->ButtonReplay = replay->gameObject();
+  Button* home = NamedButton(panel, "ButtonHome", "HOME", kViolet, {0, -240}, {400, 96});
+  home->onClick.AddListener([popup] { popup->OnButtonHome(); });
+  go->SetActive(false);
+  return popup;
+}
+
+}  // namespace
+
+void BuildTicTacToeScene(Scene&) {
+  GameObject* canvas = UI::CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  UI::MakeGradientBackground(canvas, Style::Rgb(0x1E1B4B), Style::Rgb(0x831843));
+  GameObject* safe = Stretched(canvas, "Safe");
+  safe->AddComponent<SafeArea>();
+
+  GameObject* popups = UI::CreateObject("CanvasPopup");
+  Canvas* popupCanvas = popups->AddComponent<Canvas>();
+  popupCanvas->sortingOrder = 100;
+  GameObject* popupSafe = Stretched(popups, "Safe");
+  popupSafe->AddComponent<SafeArea>();
+
+  MapTicTacToe* map = nullptr;
+  MakeMenu(safe, map);
+  ResultTicTacToe* result = MakeResult(popupSafe);
+  MakeBoard(safe, map, result);
+  MakeChooser(popupSafe, map);
+}
+
+}  // namespace twelve

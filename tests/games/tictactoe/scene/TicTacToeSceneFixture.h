@@ -1,0 +1,115 @@
+// The tic-tac-toe scene run headless behind the home scene (so the shell and the services exist), with
+// the outside services faked: the rewarded video is ready and the test pays it out.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "games/tictactoe/scene/BoardController.h"
+#include "games/tictactoe/scene/CellController.h"
+#include "games/tictactoe/scene/MapTicTacToe.h"
+#include "games/tictactoe/scene/ResultTicTacToe.h"
+#include "games/tictactoe/scene/TicTacToeScene.h"
+#include "platform/app/testing/SceneHarness.h"
+#include "platform/core/Scene.h"
+#include "platform/input/InputSystem.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/sdk/fakes/FakeAdMediation.h"
+#include "platform/sdk/fakes/FakeAnalytics.h"
+#include "platform/sdk/fakes/FakeAttribution.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/PagedScroller.h"
+#include "shell/Controller.h"
+#include "shell/HomeScene.h"
+#include "shell/ShellServices.h"
+
+namespace twelve::tictactoe::test {
+
+// Picks in a fixed order: each pick takes the next listed value (clamped), then 0.
+class ScriptedRandom : public RandomSource {
+ public:
+  std::vector<int> picks;
+  int Below(int count) override {
+    int v = next_ < picks.size() ? picks[next_++] : 0;
+    return std::clamp(v, 0, count - 1);
+  }
+
+ private:
+  size_t next_ = 0;
+};
+
+class TicTacToeSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ShellServices::Override(nullptr);
+    Sdk::Install(ads);
+    Sdk::Install(analytics);
+    Sdk::Install(attribution);
+    harness = std::make_unique<SceneHarness>(std::vector<SceneDefinition>{
+        {"Home", HomeScene::Build}, {"TicTacToe", [](Scene& s) { BuildTicTacToeScene(s); }}});
+    harness->Load("Home");
+    ads->FireReady();
+    ads->SetReady(AdFormat::Rewarded, true);
+    for (auto& [key, value] : stored) Prefs::SetInt(key, value);
+    OpenScene();
+  }
+  void TearDown() override {
+    harness.reset();
+    Sdk::InstallLocal();
+  }
+
+  // Opens the tic-tac-toe scene the way the home screen does.
+  void OpenScene() {
+    Controller::Instance->LoadScene("TicTacToe", false);
+    ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
+    harness->Frames(2);
+    ASSERT_TRUE(MapTicTacToe::instance);
+  }
+
+  BoardController* Board() const { return BoardController::instance.get(); }
+  MapTicTacToe* Map() const { return MapTicTacToe::instance.get(); }
+  CellController* Cell(int column, int row) const { return Board()->CellAt(Point(column, row)); }
+  int Owner(int column, int row) const { return Cell(column, row)->SoHuu; }
+
+  // Swipes the menu's pager to a page.
+  void GoToPage(int page) {
+    Map()->ScrollTicTacToe->GoToPage(page, false);
+    harness->Frames(2);
+  }
+  // The human's move: a tap on the cell where it is drawn.
+  void TapCell(int column, int row) {
+    ASSERT_TRUE(harness->Tap(Cell(column, row)->gameObject())) << column << "," << row;
+  }
+  // A finger held down and lifted, for holds longer than a tap.
+  void InputPress(Vec2 at) {
+    InputSystem::PointerDown(kFinger, at);
+    harness->Frames(1);
+  }
+  void InputRelease(Vec2 at) {
+    InputSystem::PointerUp(kFinger, at);
+    harness->Frames(1);
+  }
+  static constexpr int kFinger = 3;
+  void WaitForComputer() {
+    ASSERT_TRUE(harness->RunUntil([this] { return !Board()->ComputerThinking(); }, 3));
+  }
+  void PayUndoVideo() {
+    ads->Events(AdFormat::Rewarded).rewardReceived.Fire("c", AdReward{}, ads->InfoOf(AdFormat::Rewarded));
+    harness->Frames(1);
+  }
+  bool Shown(const std::string& name) const {
+    GameObject* go = harness->Find(name);
+    return go && go->activeInHierarchy();
+  }
+
+  // Settings stored before the scene opens.
+  std::vector<std::pair<std::string, int>> stored;
+  std::shared_ptr<FakeAdMediation> ads = std::make_shared<FakeAdMediation>();
+  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+  std::shared_ptr<FakeAttribution> attribution = std::make_shared<FakeAttribution>();
+  std::unique_ptr<SceneHarness> harness;
+};
+
+}  // namespace twelve::tictactoe::test
