@@ -208,6 +208,40 @@ TEST_F(Driver, TraceLinesReachTheSinkOnTheMainThread) {
   EXPECT_LT(at("init"), at("zobrist\n"));
 }
 
+// Two engine players through the driver, as the match controller would drive them: every chosen move is
+// mirrored back as a table move of the right kind and the other side is asked next.
+TEST_F(Driver, SelfPlayStaysInStep) {
+  computer = AISettings::ForLevel(1, nullptr);
+  computer.useBook = false;
+  human = AISettings::ForLevel(0, nullptr);
+  human.useBook = false;
+  ASSERT_TRUE(manager->SetupNewGame(FenUtility::startFen, true));
+  manager->matchLink.onMoveFromAI = [this](int from, int to, int promotion) {
+    delivered.count++;
+    const Board& b = manager->board();
+    int type = 0;
+    if (promotion != -1) {
+      type = 3;
+    } else if (Piece::PieceType(b.Square[from]) == Piece::King && std::abs(to - from) == 2) {
+      type = 2;
+    } else if (Piece::PieceType(b.Square[from]) == Piece::Pawn && (to - from) % 8 != 0 && b.Square[to] == Piece::None) {
+      type = 1;
+    }
+    ASSERT_TRUE(manager->MakeMoveInAISystem(from, to, type, promotion));
+    if (manager->GetGameState() == ChessGameManager::Result::Playing && delivered.count < 40) manager->RequestMoveFromAI();
+  };
+  manager->RequestMoveFromAI();
+  auto start = Clock::now();
+  while (delivered.count < 40 && manager->GetGameState() == ChessGameManager::Result::Playing &&
+         Clock::now() - start < std::chrono::seconds(20)) {
+    Engine::Frame(0.016f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(delivered.count == 40 || manager->GetGameState() != ChessGameManager::Result::Playing) << delivered.count;
+  EXPECT_EQ(manager->gameMoves.size(), static_cast<size_t>(delivered.count));
+  EXPECT_EQ(FenUtility::CurrentFen(manager->board()), FenUtility::CurrentFen(manager->searchBoard()));
+}
+
 TEST_F(Driver, GameState) {
   struct Case {
     const char* fen;
