@@ -134,6 +134,12 @@ Routine Controller::LoadRoutine() {
     while (op && !op->isDone()) {
       if (op->progress() >= 0.9f) op->allowSceneActivation = true;
       co_await NextFrame{};
+      // A direct load that was already pending answers with an operation that never completes; once
+      // that load has happened, ask again so the curtain does not stay closed.
+      if (!op->isDone() && !SceneManager::IsLoadPending()) {
+        op = SceneManager::LoadSceneAsync(NameScene);
+        if (op) op->allowSceneActivation = false;
+      }
     }
     if (!requestedWhileLoading_) break;
     // Another switch was asked for during this load: load the latest name behind the closed curtain.

@@ -1,6 +1,7 @@
 // The home scene's objects and their data: layout, colours, goals, fade times and links.
 #include "shell/HomeScene.h"
 
+#include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -102,17 +103,34 @@ GameObject* MakeGameCard(GameObject* content, HomeController* home, int id) {
   return card;
 }
 
+// The drifting layer behind the list: soft glows and small sparks, spread over the screen and the drift
+// range around it. Small separate pieces, so little of the screen is blended twice each frame.
+GameObject* BuildDriftLayer(GameObject* canvasHome) {
+  GameObject* layer = UI::CreateObject("Drift", canvasHome);
+  UI::RectOf(layer)->sizeDelta = {720, 1280};
+  Rng rng(12);
+  const Color glows[] = {Style::Rgb(0x8B5CF6, 0.12f), Style::Rgb(0x6366F1, 0.12f), Style::Rgb(0xEC4899, 0.10f),
+                         Style::Rgb(0x22D3EE, 0.08f)};
+  for (int i = 0; i < 9; ++i) {
+    float d = rng.Range(110.0f, 260.0f);
+    Vec2 at{rng.Range(-460.0f, 460.0f), rng.Range(-740.0f, 740.0f)};
+    MakeImage(layer, "Glow", Style::CircleSprite(), at, {d, d}, glows[i % 4]);
+  }
+  for (int i = 0; i < 36; ++i) {
+    float d = rng.Range(4.0f, 10.0f);
+    Vec2 at{rng.Range(-460.0f, 460.0f), rng.Range(-740.0f, 740.0f)};
+    MakeImage(layer, "Spark", Style::CircleSprite(), at, {d, d}, Color(1, 1, 1, rng.Range(0.2f, 0.45f)));
+  }
+  return layer;
+}
+
 void BuildHomeCanvas(GameObject* root, Controller* controller) {
   GameObject* canvasHome = MakeCanvas(root, "CanvasHome", 0);
   controller->CanvasHome = canvasHome;
   auto* home = canvasHome->AddComponent<HomeController>();
 
   UI::MakeGradientBackground(canvasHome, Style::BackgroundTop, Style::BackgroundBottom);
-  // The drifting layer is larger than the screen by the drift range on every side.
-  Image* drift = MakeImage(canvasHome, "Drift", Icon("common/home_backdrop.svg", 960), {0, 0},
-                           {720 + 2 * HomeController::kDriftLimit + 40, 1280 + 2 * HomeController::kDriftLimit + 40});
-  drift->preserveAspect = false;
-  home->Background = drift->transform();
+  home->Background = BuildDriftLayer(canvasHome)->transform();
 
   GameObject* safe = UI::CreateObject("SafeArea", canvasHome);
   UI::RectOf(safe)->StretchToParent();

@@ -183,6 +183,17 @@ TEST_F(ControllerTest, SceneOpenedWithoutTheCurtainKeepsTheHomeScreenRight) {
   EXPECT_TRUE(HomeController::Instance->Background->gameObject()->activeSelf());
 }
 
+TEST_F(ControllerTest, ASwitchStartedBehindADirectLoadStillEnds) {
+  SwitchTo("Krestal");
+  controller().LoadScene("Home", false);
+  ASSERT_TRUE(harness->RunUntil([this] { return controller().IsLoading(); }, 2) || Idle());
+  SceneManager::LoadScene(1);  // the dice recovery, while the curtain's load is under way
+  ASSERT_TRUE(harness->RunUntil([this] { return Idle(); }, 5));
+  harness->Frames(1);
+  EXPECT_EQ(controller().CanvasHome->activeSelf(), Active() == "Home");
+  EXPECT_FALSE(controller().SceneTrans->gameObject()->activeSelf());
+}
+
 TEST_F(ControllerTest, FocusSetsTheTimeScale) {
   Engine::SendFocus(false);
   EXPECT_EQ(Time::timeScale(), 0.0f);
