@@ -63,6 +63,7 @@ void PluginController::Awake() {
     Instance = this;
     HaveShowInter = false;
     TimePush = 0;
+    AppOpenManager::Instance().AppOpenAdUnitId = settings.appOpenAdUnitId;
   }
 }
 

@@ -1,6 +1,7 @@
 // The remote-configuration stand-in: the "server" is remote-config.json in the data folder (one JSON
 // object of keys and values), read on a worker task. A missing or unreadable file is a failed fetch.
-// Completions run on the worker thread, as a real service's may.
+// Completions run on the worker thread, as a real service's may. It must be owned by a shared_ptr
+// (the worker tasks keep it alive).
 #pragma once
 
 #include <map>

@@ -124,6 +124,32 @@ TEST_F(ServiceObjectsTest, WithoutARemoteFileTheStoredValuesStay) {
   EXPECT_EQ(home->setBottomCalls, 0);
 }
 
+TEST_F(ServiceObjectsTest, TheCopyThatComesWithEachHomeLoadReadsTheStoreButTakesNothingOver) {
+  Boot();
+  WaitShowAds* overlay = WaitShowAds::Instance.get();
+  Prefs::SetInt("time_watchads", 33);
+  // Each load of the home scene builds the whole tree again; the controller copy destroys itself.
+  GameObject* copy = GameObject::Create("Controller");
+  AddServiceObjects(copy);
+  PluginController* copied = copy->GetComponentInChildren<PluginController>(true);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->time_watchads, 33) << "its creation step still reads the store";
+  Destroy(copy);
+  for (int i = 0; i < 50; ++i) {
+    Tasks::WaitAll();
+    Engine::Frame(0.02f);
+  }
+  EXPECT_EQ(PluginController::Instance.get(), plugin);
+  EXPECT_EQ(WaitShowAds::Instance.get(), overlay);
+  EXPECT_EQ(plugin->time_watchads, 45);
+  auto tokens = Events("attribution.jsonl", "token");
+  EXPECT_EQ(std::count(tokens.begin(), tokens.end(), ServiceSettings::Get().eventTokens.at("play_day0")), 1)
+      << "the copy never reaches its first frame";
+  EXPECT_EQ(std::count(tokens.begin(), tokens.end(), std::string()), 0);
+  auto analytics = Events("analytics.jsonl", "event");
+  EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "login"), 1);
+}
+
 // What the views put on screen; with TWELVE_SERVICE_SHOTS set to a folder, each state is saved there.
 class ServiceViewsDraw : public ServiceObjectsTest {
  protected:
