@@ -198,6 +198,14 @@ TEST_F(ServiceViewsDraw, TheOverlayTheAdPanelTheBannerAndTheRatingDialog) {
   Engine::Frame(0.02f);
   Render("ad-panel-closable.png");
   ads->CloseAd();
+  Time::SetTimeScale(1);
+  Run(1.2f);
+  plugin->XemVideo(RewardId::KrestalContinue);
+  Run(2);
+  Render("rewarded-video.png");
+  Run(3.5f);
+  Render("rewarded-earned.png");
+  ads->CloseAd();
 
   auto request = Sdk::Review().RequestReviewFlow();
   Run(0.5f);

@@ -9,6 +9,7 @@
 #include "platform/sdk/Sdk.h"
 #include "platform/sdk/views/ViewBits.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GradientGraphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Style.h"
@@ -30,15 +31,19 @@ struct Creative {
   const char* badge;
   const char* title;
   const char* tagline;
+  Color skyTop, skyBottom;
 };
 Creative CreativeFor(AdFormat f) {
   switch (f) {
     case AdFormat::Rewarded:
-      return {"Rewarded video", "Star Orchard", "Grow a garden one puzzle at a time.\nWatch to the end for your reward."};
+      return {"Rewarded video", "Star Orchard", "Grow a garden one puzzle at a time.\nWatch to the end for your reward.",
+              Style::Rgb(0xF472B6), Style::Rgb(0xF59E0B)};
     case AdFormat::AppOpen:
-      return {"Welcome back", "Skyline Sprint", "Run the rooftops of a city that never sleeps."};
+      return {"Welcome back", "Skyline Sprint", "Run the rooftops of a city that never sleeps.", Style::Rgb(0x1E1B4B),
+              Style::Rgb(0xA855F7)};
     default:
-      return {"Advertisement", "Harbour Hopper", "Ferry the whole town across the bay.\nFree to play."};
+      return {"Advertisement", "Harbour Hopper", "Ferry the whole town across the bay.\nFree to play.", kArtTop,
+              kArtBottom};
   }
 }
 }  // namespace
@@ -63,6 +68,7 @@ AdPanel* AdPanel::Build(GameObject* parent, int sortingOrder) {
   artRect->anchorMax = {1, 1};
   artRect->sizeDelta = {-24, -24};
   artRect->anchoredPosition = {0, -12};
+  panel->sky_ = art->GetComponent<GradientGraphic>();
   // A sun and a horizon line: enough of a picture to read as an ad's art.
   GameObject* sun = UI::CreateObject("Sun", art);
   UI::RectOf(sun)->sizeDelta = {170, 170};
@@ -127,6 +133,10 @@ void AdPanel::Update() {
   badge_->text = c.badge;
   title_->text = c.title;
   tagline_->text = c.tagline;
+  if (sky_) {
+    sky_->top = c.skyTop;
+    sky_->bottom = c.skyBottom;
+  }
   bool closable = ads->CanClose();
   int secondsLeft = static_cast<int>(std::ceil(ads->SecondsLeft()));
   bool rewarded = ad->format == AdFormat::Rewarded;

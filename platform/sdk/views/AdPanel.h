@@ -9,6 +9,7 @@
 namespace twelve {
 
 class Button;
+class GradientGraphic;
 class GameObject;
 class Image;
 class Text;
@@ -26,6 +27,7 @@ class AdPanel : public Component {
   Text* title_ = nullptr;
   Text* tagline_ = nullptr;
   Text* status_ = nullptr;     // the countdown or "Reward earned"
+  GradientGraphic* sky_ = nullptr;  // the art's sky, coloured per ad
   GameObject* progressTrack_ = nullptr;
   Image* progress_ = nullptr;  // the rewarded countdown's bar
   Button* close_ = nullptr;
