@@ -21,6 +21,7 @@
 #include "platform/sdk/fakes/FakeAttribution.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/PagedScroller.h"
+#include "platform/ui/Text.h"
 #include "shell/Controller.h"
 #include "shell/HomeScene.h"
 #include "shell/ShellServices.h"
@@ -60,6 +61,14 @@ class TicTacToeSceneTest : public ::testing::Test {
     Sdk::InstallLocal();
   }
 
+  // A fresh run with these settings stored before the scene opens.
+  void Restart(std::vector<std::pair<std::string, int>> settings) {
+    harness.reset();
+    Sdk::InstallLocal();
+    stored = std::move(settings);
+    SetUp();
+  }
+
   // Opens the tic-tac-toe scene the way the home screen does.
   void OpenScene() {
     Controller::Instance->LoadScene("TicTacToe", false);
@@ -68,7 +77,7 @@ class TicTacToeSceneTest : public ::testing::Test {
     ASSERT_TRUE(MapTicTacToe::instance);
   }
 
-  BoardController* Board() const { return BoardController::instance.get(); }
+  BoardController* Board() const { return Map()->GameBoard.get(); }
   MapTicTacToe* Map() const { return MapTicTacToe::instance.get(); }
   CellController* Cell(int column, int row) const { return Board()->CellAt(Point(column, row)); }
   int Owner(int column, int row) const { return Cell(column, row)->SoHuu; }
@@ -97,6 +106,7 @@ class TicTacToeSceneTest : public ::testing::Test {
   }
   void PayUndoVideo() {
     ads->Events(AdFormat::Rewarded).rewardReceived.Fire("c", AdReward{}, ads->InfoOf(AdFormat::Rewarded));
+    ads->SetReady(AdFormat::Rewarded, true);  // the next video has loaded
     harness->Frames(1);
   }
   bool Shown(const std::string& name) const {

@@ -1,0 +1,174 @@
+// The match on screen: undo through the rewarded video, the hold-to-preview input, the move timer of
+// timed campaign levels, and the static handles once the scene is gone.
+#include "games/common/scene/DifficultyTargets.h"
+#include "services/RewardReceivers.h"
+#include "tests/games/tictactoe/scene/TicTacToeSceneFixture.h"
+
+namespace twelve::tictactoe::test {
+namespace {
+
+class BoardControllerTest : public TicTacToeSceneTest {
+ protected:
+  // A free 3x3 game; `xOpens` makes X (the computer, against it) begin.
+  void StartFreeGame(bool isCom, bool xOpens) {
+    Board()->SetRandom(&random);
+    GoToPage(0);
+    Board()->TurnGame = xOpens ? 1 : 2;
+    Map()->Create(isCom);
+    harness->Frames(1);
+  }
+  int Stones() const { return static_cast<int>(Board()->CurrentMatch().undoMove().size()); }
+  int VideosShown() const { return ads->CountOf("Show", AdFormat::Rewarded); }
+
+  ScriptedRandom random;
+};
+
+struct UndoCase {
+  const char* name;
+  bool isCom;
+  bool xOpens;
+  std::vector<Point> taps;  // the human's (or both players') taps before the undo
+  int movesBefore;
+  int movesAfter;
+  int turnAfter;
+  bool videoAsked;
+};
+
+TEST_F(BoardControllerTest, UndoTakesBackByTheRewardedVideo) {
+  const std::vector<UndoCase> cases = {
+      {"computer, no move", true, false, {}, 0, 0, 1, false},
+      {"computer, its opening only", true, true, {}, 1, 1, 1, true},  // it opens again
+      {"computer, a move and its answer", true, false, {{1, 1}}, 2, 0, 1, true},
+      {"two players, no move", false, false, {}, 0, 0, 1, false},
+      {"two players, one move", false, false, {{1, 1}}, 1, 0, 1, true},
+      {"two players, two moves", false, false, {{1, 1}, {0, 0}}, 2, 1, 2, true},
+  };
+  for (const UndoCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartFreeGame(c.isCom, c.xOpens);
+    if (c.isCom && c.xOpens) WaitForComputer();
+    for (Point p : c.taps) {
+      TapCell(p.x, p.y);
+      if (c.isCom) WaitForComputer();
+    }
+    ASSERT_EQ(Stones(), c.movesBefore);
+    const std::vector<Point> before = Board()->CurrentMatch().undoMove();
+    const int shown = VideosShown();
+
+    ASSERT_TRUE(harness->Tap("ButtonUndo"));
+    EXPECT_EQ(VideosShown() - shown, c.videoAsked ? 1 : 0);
+    PayUndoVideo();  // with no video asked for, the ad service has no reward to pay
+    if (!c.videoAsked) RewardReceivers::Pay(RewardId::TicTacToeUndo);  // and the board itself has none to take
+    if (c.isCom && c.xOpens) {
+      EXPECT_EQ(Stones(), 0);
+      EXPECT_TRUE(Board()->ComputerThinking());
+      WaitForComputer();
+    }
+    EXPECT_EQ(Stones(), c.movesAfter);
+    EXPECT_EQ(Board()->Turn(), c.turnAfter);
+    EXPECT_TRUE(Board()->CanTouch());
+    // The cells on screen match the moves left.
+    int marks = 0;
+    for (int r = 0; r < 3; ++r)
+      for (int col = 0; col < 3; ++col) {
+        CellController* cell = Cell(col, r);
+        marks += cell->SoHuu != 0;
+        EXPECT_EQ(cell->ImageO->activeSelf(), cell->SoHuu == 1);
+        EXPECT_EQ(cell->ImageX->activeSelf(), cell->SoHuu == 2);
+        EXPECT_EQ(cell->Empty->activeSelf(), cell->SoHuu == 0);
+      }
+    EXPECT_EQ(marks, c.movesAfter);
+    if (c.movesAfter > 0 && !(c.isCom && c.xOpens)) {
+      EXPECT_EQ(Board()->CurrentMatch().undoMove().front(), before.front());
+    }
+  }
+}
+
+TEST_F(BoardControllerTest, AnUndoPaidWhileTheComputerAnswersChangesNothing) {
+  StartFreeGame(true, false);
+  TapCell(1, 1);
+  ASSERT_TRUE(Board()->ComputerThinking());
+  ASSERT_TRUE(RewardReceivers::Pay(RewardId::TicTacToeUndo));
+  EXPECT_EQ(Owner(1, 1), 1);
+  WaitForComputer();
+  EXPECT_EQ(Stones(), 2);
+  EXPECT_EQ(Board()->Turn(), 1);
+}
+
+TEST_F(BoardControllerTest, AHoldShowsThePreviewAndTheReleasePlaces) {
+  StartFreeGame(false, false);
+  GameObject* previewO = Board()->ImageO.get();
+  const Vec2 at = *harness->ScreenPointOf(Cell(2, 1)->gameObject());
+
+  InputPress(at);
+  harness->Seconds(0.1);
+  EXPECT_FALSE(previewO->activeSelf()) << "a short hold shows nothing yet";
+  harness->Seconds(0.2);
+  ASSERT_TRUE(previewO->activeSelf());
+  EXPECT_EQ(UI::RectOf(previewO)->anchoredPosition, UI::RectOf(Cell(2, 1))->anchoredPosition);
+  EXPECT_EQ(Owner(2, 1), 0);
+  InputRelease(at);
+  EXPECT_FALSE(previewO->activeSelf());
+  EXPECT_EQ(Owner(2, 1), 1);
+
+  // X's turn now: its own preview; a release over the occupied cell places nothing.
+  InputPress(at);
+  harness->Seconds(0.3);
+  EXPECT_FALSE(Board()->ImageX->activeSelf()) << "no preview over an occupied cell";
+  InputRelease(at);
+  EXPECT_EQ(Board()->Turn(), 2);
+  const Vec2 free = *harness->ScreenPointOf(Cell(0, 0)->gameObject());
+  InputPress(free);
+  harness->Seconds(0.3);
+  EXPECT_TRUE(Board()->ImageX->activeSelf());
+  InputRelease(free);
+  EXPECT_EQ(Owner(0, 0), 2);
+}
+
+TEST_F(BoardControllerTest, TimedCampaignLevelsPlayForTheSlowPlayer) {
+  Restart({{"LevelCampain", 2}, {"CountLose", 0}});  // the third level: 3x3, easy, timed
+  Board()->SetRandom(&random);
+  harness->Tap("ButtonCampain");
+  ASSERT_TRUE(Board()->CurrentMatch().Timed());
+  EXPECT_TRUE(Shown("TextTime"));
+  harness->Seconds(8);
+  EXPECT_EQ(Stones(), 0) << "the timer waits for the first release over a cell";
+
+  TapCell(1, 1);
+  WaitForComputer();
+  ASSERT_EQ(Stones(), 2);
+  EXPECT_EQ(Board()->TextTime->text, "6");
+  harness->Seconds(5.5);
+  EXPECT_EQ(Stones(), 2);
+  harness->Seconds(0.6);
+  EXPECT_EQ(Stones(), 3) << "at 0 an empty cell is played for the player";
+  // With every pick the first: the computer took the first cell by its neighbour, the timer the first
+  // empty one.
+  EXPECT_EQ(Owner(0, 0), 2);
+  EXPECT_EQ(Owner(1, 0), 1);
+}
+
+TEST_F(BoardControllerTest, TheStaticHandlesReadAsEmptyOnceTheSceneIsLeft) {
+  StartFreeGame(true, false);
+  TapCell(1, 1);
+  ASSERT_TRUE(RewardReceivers::IsAlive(RewardId::TicTacToeUndo));
+  ASSERT_TRUE(DifficultyTargets::IsAlive(DifficultyGame::TicTacToe));
+  Controller::Instance->LoadScene("Home", false);
+  ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
+
+  EXPECT_FALSE(BoardController::instance);
+  EXPECT_FALSE(MapTicTacToe::instance);
+  for (auto& row : BoardController::chessBoard)
+    for (auto& cell : row) EXPECT_FALSE(cell);
+  EXPECT_FALSE(RewardReceivers::Pay(RewardId::TicTacToeUndo));
+  EXPECT_FALSE(DifficultyTargets::SetLevel(DifficultyGame::TicTacToe, 2));
+
+  // Opening the scene again and starting a board claims them afresh.
+  OpenScene();
+  StartFreeGame(true, false);
+  EXPECT_TRUE(BoardController::instance);
+  EXPECT_TRUE(RewardReceivers::IsAlive(RewardId::TicTacToeUndo));
+}
+
+}  // namespace
+}  // namespace twelve::tictactoe::test
