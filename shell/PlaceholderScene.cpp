@@ -35,7 +35,11 @@ void PlaceholderScene::Build(Scene&, int gameId) {
   UI::RectOf(home)->anchoredPosition = {0, -210};
   home->onClick.AddListener([] {
     if (SoundController::Instance) SoundController::Instance->PlaySoundClick();
-    if (Controller::Instance) Controller::Instance->LoadScene(kHomeScene, false);
+    if (Controller::Instance) {
+      Controller::Instance->LoadScene(kHomeScene, false);
+    } else {
+      SceneManager::LoadScene(kHomeScene);  // opened straight from the command line, with no home yet
+    }
   });
 }
 

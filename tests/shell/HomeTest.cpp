@@ -193,5 +193,15 @@ TEST_F(HomeScreenTest, AGameButtonClicksLogsAndOpensItsScene) {
   EXPECT_EQ(Active(), "TicTacToe");
 }
 
+TEST_F(HomeScreenTest, TheCurtainBlocksTapsWhileASwitchRuns) {
+  controller().LoadScene("Ludo", false);
+  controller().CanvasHome->SetActive(true);  // as if the home screen were still under the curtain
+  fake.calls.clear();
+  harness->Tap(home().ListButtonGame[0]->gameObject());
+  EXPECT_FALSE(fake.Called("LogEvent click_game"));
+  ASSERT_TRUE(harness->RunUntil([this] { return Idle(); }, 5));
+  EXPECT_EQ(Active(), "Ludo");
+}
+
 }  // namespace
 }  // namespace twelve::testing
