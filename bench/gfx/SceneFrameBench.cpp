@@ -55,15 +55,22 @@ void BuildWorld() {
   Camera* camera = cam->AddComponent<Camera>();
   camera->orthographicSize = 6.4f;
 
-  SpritePtr kinds[] = {Sprite::Circle(64), Sprite::RoundedRect({80, 80}, 16), Sprite::Ring(72, 0.25f),
-                       Sprite::Polygon({{32, 0}, {64, 64}, {0, 64}}, {64, 64})};
+  // Half tinted generated shapes, half the app's own SVG icons drawn as they are.
+  SpritePtr kinds[] = {Sprite::Circle(64),
+                       Sprite::FromFile("common/icons/pool.svg", {72, 72}),
+                       Sprite::RoundedRect({80, 80}, 16),
+                       Sprite::FromFile("common/icons/carrom.svg", {72, 72}),
+                       Sprite::Ring(72, 0.25f),
+                       Sprite::FromFile("common/icons/dicemerge.svg", {72, 72}),
+                       Sprite::Polygon({{32, 0}, {64, 64}, {0, 64}}, {64, 64}),
+                       Sprite::FromFile("common/icons/home.svg", {72, 72})};
   Rng rng(7);
   for (int i = 0; i < 200; ++i) {
     GameObject* g = GameObject::Create("piece" + std::to_string(i));
     g->transform()->localPosition = {rng.Range(-3.2f, 3.2f), rng.Range(-6.0f, 6.0f), 0};
     auto* sr = g->AddComponent<SpriteRenderer>();
-    sr->sprite = kinds[i % 4];
-    sr->color = Color(rng.Value(), rng.Value(), rng.Value(), 1);
+    sr->sprite = kinds[i % 8];
+    if (i % 2 == 0) sr->color = Color(rng.Value(), rng.Value(), rng.Value(), 1);
     sr->sortingOrder = i % 5;
     auto* d = g->AddComponent<Drifter>();
     d->velocity = {rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f)};

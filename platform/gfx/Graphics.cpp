@@ -104,7 +104,9 @@ void ApplyClip() {
 bool CanDraw() { return G().renderer && !G().clipEmpty; }
 
 SDL_Vertex MakeVertex(Vec2 p, SDL_Color c, Vec2 uv = {}) {
-  return SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{uv.x, uv.y}};
+  // SDL's software triangles fail on far-off vertices; nothing that far is on screen anyway.
+  auto bound = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -16384.0f, 16384.0f); };
+  return SDL_Vertex{SDL_FPoint{bound(p.x), bound(p.y)}, c, SDL_FPoint{uv.x, uv.y}};
 }
 
 void FillConvex(const Vec2* points, int n, Color color) {
@@ -202,6 +204,8 @@ void EndFrame() {
 
 void DrawQuad(const Texture& texture, const Vec2 corners[4], Rect source, Color tint) {
   if (!CanDraw() || !texture.valid() || tint.a <= 0) return;
+  for (int i = 0; i < 4; ++i)
+    if (!std::isfinite(corners[i].x) || !std::isfinite(corners[i].y)) return;  // a broken transform draws nothing
   auto& g = G();
   if (source.width <= 0 || source.height <= 0)
     source = {0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
@@ -212,12 +216,16 @@ void DrawQuad(const Texture& texture, const Vec2 corners[4], Rect source, Color 
   bool upright = std::fabs(corners[0].y - corners[1].y) < eps && std::fabs(corners[1].x - corners[2].x) < eps &&
                  std::fabs(corners[2].y - corners[3].y) < eps && std::fabs(corners[3].x - corners[0].x) < eps &&
                  corners[1].x > corners[0].x && corners[3].y > corners[0].y;
+  // SDL may scale a copy through a buffer the size of the whole destination, so copies reaching far
+  // past the screen go as triangles instead.
+  float W = static_cast<float>(g.width), H = static_cast<float>(g.height);
+  upright = upright && corners[0].x > -W && corners[0].y > -H && corners[2].x < 2 * W && corners[2].y < 2 * H;
   if (upright) {
     // The fast path: a plain (scaled) copy, which software rendering blits directly.
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
-    SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                 static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    SDL_Rect src{gfx::PixelRound(source.x), gfx::PixelRound(source.y),
+                 gfx::PixelRound(source.width), gfx::PixelRound(source.height)};
     SDL_FRect dst{corners[0].x, corners[0].y, corners[1].x - corners[0].x, corners[3].y - corners[0].y};
     SDL_RenderCopyF(g.renderer, t, &src, &dst);
     return;
@@ -231,6 +239,7 @@ void DrawQuad(const Texture& texture, const Vec2 corners[4], Rect source, Color 
   SDL_Vertex v[4] = {MakeVertex(corners[0], c, {u0, v0}), MakeVertex(corners[1], c, {u1, v0}),
                      MakeVertex(corners[2], c, {u1, v1}), MakeVertex(corners[3], c, {u0, v1})};
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  if (gfx::SoftTriangles(&texture, v, 4, kQuad, 6)) return;
   SDL_RenderGeometry(g.renderer, t, v, 4, kQuad, 6);
 }
 
@@ -279,8 +288,8 @@ void FillRect(Rect r, Color color) {
 
 void PushClip(Rect r) {
   auto& g = G();
-  int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-  int x1 = static_cast<int>(std::ceil(r.x + r.width)), y1 = static_cast<int>(std::ceil(r.y + r.height));
+  int x0 = gfx::PixelFloor(r.x), y0 = gfx::PixelFloor(r.y);
+  int x1 = gfx::PixelCeil(r.x + r.width), y1 = gfx::PixelCeil(r.y + r.height);
   if (!g.clips.empty()) {
     const SDL_Rect& p = g.clips.back();
     x0 = std::max(x0, p.x);

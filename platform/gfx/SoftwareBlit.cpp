@@ -210,18 +210,18 @@ bool SoftDrawQuad(const Texture& texture, const Vec2 c[4], Rect src, SDL_Color t
   SDL_Rect clip = Bounds();
   float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
   float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-  int x0 = std::max(clip.x, static_cast<int>(std::floor(minX))), x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)));
-  int y0 = std::max(clip.y, static_cast<int>(std::floor(minY))), y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)));
+  int x0 = std::max(clip.x, PixelFloor(minX)), x1 = std::min(clip.x + clip.w, PixelCeil(maxX));
+  int y0 = std::max(clip.y, PixelFloor(minY)), y1 = std::min(clip.y + clip.h, PixelCeil(maxY));
   if (x0 >= x1 || y0 >= y1) return true;
 
   int w = tex->w - 2, h = tex->h - 2;  // without the border
   SpanSource s;
   s.pitch = tex->pitch / 4;
   s.base = static_cast<const Uint32*>(tex->pixels) + s.pitch + 1;
-  s.sx0 = std::max(0, static_cast<int>(std::lround(src.x)));
-  s.sy0 = std::max(0, static_cast<int>(std::lround(src.y)));
-  s.sx1 = std::min(w, static_cast<int>(std::lround(src.x + src.width))) - 1;
-  s.sy1 = std::min(h, static_cast<int>(std::lround(src.y + src.height))) - 1;
+  s.sx0 = std::max(0, PixelRound(src.x));
+  s.sy0 = std::max(0, PixelRound(src.y));
+  s.sx1 = std::min(w, PixelRound(src.x + src.width)) - 1;
+  s.sy1 = std::min(h, PixelRound(src.y + src.height)) - 1;
   if (s.sx1 < s.sx0 || s.sy1 < s.sy0) return true;
   s.tr = To256(tint.r), s.tg = To256(tint.g), s.tb = To256(tint.b), s.ta = To256(tint.a);
   bool whole = s.sx0 == 0 && s.sy0 == 0 && s.sx1 == w - 1 && s.sy1 == h - 1;
@@ -238,7 +238,9 @@ bool SoftDrawQuad(const Texture& texture, const Vec2 c[4], Rect src, SDL_Color t
   SpanFn span = PickSpan(nearest, !whole, plain);
 
   const float one = 65536.0f;
-  int dux = static_cast<int>(ux * one), dvx = static_cast<int>(vx * one);
+  // Fixed-point steps and positions stay within int range even for degenerate, huge-scale quads.
+  auto fixed = [one](float v) { return static_cast<int>(std::clamp(v, -16384.0f, 16384.0f) * one); };
+  int dux = fixed(ux), dvx = fixed(vx);
   float invAx = std::fabs(iax) < 1e-9f ? 0.0f : 1 / iax, invBx = std::fabs(ibx) < 1e-9f ? 0.0f : 1 / ibx;
   float half = nearest ? 0.0f : 0.5f;  // bilinear samples sit between texel centres
   for (int y = y0; y < y1; ++y) {
@@ -250,7 +252,7 @@ bool SoftDrawQuad(const Texture& texture, const Vec2 c[4], Rect src, SDL_Color t
     if (kMin >= kMax) continue;
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(g.surface->pixels) + y * g.surface->pitch) + x0;
     float u = src.x + a * src.width + ux * kMin - half, v = src.y + b * src.height + vx * kMin - half;
-    int fu = static_cast<int>(u * one) + (1 << 24), fv = static_cast<int>(v * one) + (1 << 24);
+    int fu = fixed(u) + (1 << 24), fv = fixed(v) + (1 << 24);
     span(s, row, kMin, kMax, fu, fv, dux, dvx);
   }
   return true;
@@ -261,10 +263,10 @@ bool SoftFillRect(Rect rect, SDL_Color color) {
   if (!g.surface) return false;
   SDL_RenderFlush(g.renderer);
   SDL_Rect clip = Bounds();
-  int x0 = std::max(clip.x, static_cast<int>(std::lround(rect.x)));
-  int x1 = std::min(clip.x + clip.w, static_cast<int>(std::lround(rect.x + rect.width)));
-  int y0 = std::max(clip.y, static_cast<int>(std::lround(rect.y)));
-  int y1 = std::min(clip.y + clip.h, static_cast<int>(std::lround(rect.y + rect.height)));
+  int x0 = std::max(clip.x, PixelRound(rect.x));
+  int x1 = std::min(clip.x + clip.w, PixelRound(rect.x + rect.width));
+  int y0 = std::max(clip.y, PixelRound(rect.y));
+  int y1 = std::min(clip.y + clip.h, PixelRound(rect.y + rect.height));
   Uint32 src = (Uint32(color.a) << 24) | (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b;
   for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(g.surface->pixels) + y * g.surface->pitch);
@@ -303,11 +305,11 @@ void FillTriangle(const SDL_Vertex& A, const SDL_Vertex& B, const SDL_Vertex& C,
   auto& g = G();
   float area = (B.position.x - A.position.x) * (C.position.y - A.position.y) -
                (B.position.y - A.position.y) * (C.position.x - A.position.x);
-  if (std::fabs(area) < 1e-6f) return;
+  if (!std::isfinite(area) || std::fabs(area) < 1e-6f) return;
   float minX = std::min({A.position.x, B.position.x, C.position.x}), maxX = std::max({A.position.x, B.position.x, C.position.x});
   float minY = std::min({A.position.y, B.position.y, C.position.y}), maxY = std::max({A.position.y, B.position.y, C.position.y});
-  int x0 = std::max(clip.x, static_cast<int>(std::floor(minX))), x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)));
-  int y0 = std::max(clip.y, static_cast<int>(std::floor(minY))), y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)));
+  int x0 = std::max(clip.x, PixelFloor(minX)), x1 = std::min(clip.x + clip.w, PixelCeil(maxX));
+  int y0 = std::max(clip.y, PixelFloor(minY)), y1 = std::min(clip.y + clip.h, PixelCeil(maxY));
   if (x0 >= x1 || y0 >= y1) return;
   float inv = 1 / area;
   // Barycentric weights of B and C as linear functions of the pixel centre.

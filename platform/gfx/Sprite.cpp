@@ -12,8 +12,8 @@ namespace {
 
 // Raster sizes snap up to a step so that small changes of scale reuse one texture.
 int StepUp(float pixels) {
-  int p = std::max(1, static_cast<int>(std::ceil(pixels - 0.01f)));
-  int step = p <= 128 ? 16 : 32;
+  int p = std::max(1, gfx::PixelCeil(pixels - 0.01f));
+  int step = p <= 128 ? 8 : p <= 256 ? 16 : 32;
   return std::clamp((p + step - 1) / step * step, step, 4096);
 }
 
@@ -85,7 +85,7 @@ SpritePtr Sprite::Glyph(const std::string& utf8, float pixelSize, bool bold) {
   s->fontSize_ = pixelSize;
   s->size_ = {pixelSize, pixelSize};
   int w = 0, h = 0;
-  if (TTF_Font* f = gfx::Font(bold ? 1 : 0, static_cast<int>(std::lround(pixelSize))))
+  if (TTF_Font* f = gfx::Font(bold ? 1 : 0, gfx::PixelRound(pixelSize)))
     if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0 && w > 0 && h > 0)
       s->size_ = {static_cast<float>(w), static_cast<float>(h)};
   return s;
@@ -143,7 +143,7 @@ TexturePtr Sprite::Raster(Vec2 drawn) const {
       float k = std::max(drawn.x / size_.x, drawn.y / size_.y);
       int w = StepUp(size_.x * k), h = StepUp(size_.y * k);
       float radius = param_ * std::min(w / size_.x, h / size_.y);
-      return Graphics::RoundedRect(w, h, static_cast<int>(std::lround(radius)));
+      return Graphics::RoundedRect(w, h, gfx::PixelRound(radius));
     }
     case Source::Polygon: {
       int w = StepUp(drawn.x), h = StepUp(drawn.y);

@@ -111,7 +111,7 @@ std::vector<Piece> Parse(const std::string& text, const TextStyle& style) {
 
 Layout LayOut(const std::string& text, const TextStyle& style, int maxWidth) {
   Layout L;
-  int size = std::max(1, static_cast<int>(std::lround(style.size)));
+  int size = std::max(1, gfx::PixelRound(style.size));
   TTF_Font* regular = gfx::Font(FaceOf(style, false), size);
   if (!regular || text.empty()) return L;
   L.pieces = Parse(text, style);
@@ -145,7 +145,7 @@ Layout LayOut(const std::string& text, const TextStyle& style, int maxWidth) {
     line.width += p.width;
   }
   endLine(static_cast<int>(L.pieces.size()));
-  L.lineSkip = static_cast<int>(std::lround(TTF_FontLineSkip(regular) * style.lineSpacing));
+  L.lineSkip = gfx::PixelRound(TTF_FontLineSkip(regular) * style.lineSpacing);
   for (const Line& l : L.lines) L.width = std::max(L.width, l.width);
   L.height = TTF_FontHeight(regular) + L.lineSkip * (static_cast<int>(L.lines.size()) - 1);
   return L;
@@ -158,7 +158,7 @@ SDL_Surface* Draw(const Layout& L, const TextStyle& style) {
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, L.width, L.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, 0);
-  int size = std::max(1, static_cast<int>(std::lround(style.size)));
+  int size = std::max(1, gfx::PixelRound(style.size));
   int column = HorizontalColumn(style.align);
   for (size_t li = 0; li < L.lines.size(); ++li) {
     const Line& line = L.lines[li];
@@ -236,7 +236,7 @@ float FitTextSize(const std::string& utf8, const TextStyle& style, Vec2 box) {
     Vec2 m = MeasureText(utf8, s, static_cast<int>(box.x));
     return m.x <= box.x + 0.5f && m.y <= box.y + 0.5f;
   };
-  int hi = static_cast<int>(std::lround(style.size)), lo = static_cast<int>(std::lround(style.minSize));
+  int hi = gfx::PixelRound(style.size), lo = gfx::PixelRound(style.minSize);
   if (lo >= hi || fits(hi)) return static_cast<float>(hi);
   if (!fits(lo)) return static_cast<float>(lo);
   // Largest size that fits, by bisection (fits(lo) holds, fits(hi) does not).

@@ -1,6 +1,8 @@
 // The drawing back end's process-wide state, shared by the gfx source files only.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -58,6 +60,13 @@ bool SoftFillRect(Rect rect, SDL_Color color);
 // Triangles (three indices each) with per-vertex colours, optionally textured (uv in 0..1).
 bool SoftTriangles(const Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                    int indexCount);
+
+// Float to int pixel conversions that stay defined for NaN and far-off values (a stray transform must
+// not turn into undefined behaviour on the draw path).
+inline float PixelRange(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -16777216.0f, 16777216.0f); }
+inline int PixelFloor(float v) { return static_cast<int>(std::floor(PixelRange(v))); }
+inline int PixelCeil(float v) { return static_cast<int>(std::ceil(PixelRange(v))); }
+inline int PixelRound(float v) { return static_cast<int>(std::lround(PixelRange(v))); }
 
 inline SDL_Color ToSdl(Color c) {
   auto u = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };

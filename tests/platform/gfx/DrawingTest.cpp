@@ -4,7 +4,10 @@
 
 #include <SDL_image.h>
 
+#include <limits>
+
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace twelve {
 namespace {
@@ -294,6 +297,46 @@ TEST_F(GfxTest, GeometryBlendsVertexColoursAndSamplesTextures) {
   EXPECT_TRUE(Near(Graphics::ReadPixel(550, 550), Color(0, 0, 1)));
   // A bad index is refused whole, not read out of range.
   Graphics::DrawGeometry(nullptr, tri, {0, 1, 7});
+}
+
+}  // namespace
+}  // namespace twelve
+
+namespace twelve {
+namespace {
+
+// Odd quads (huge, tiny, skewed, turned, mirrored, partly off screen, broken numbers) must draw or be
+// refused without reading or writing outside a texture or the frame.
+TEST_F(GfxTest, OddQuadsNeverDrawOutOfBounds) {
+ for (bool headless : {true, false}) {
+  ASSERT_TRUE(Graphics::Init({.headless = headless}));  // the headless blits, then SDL's own path
+  TexturePtr t = Graphics::RoundedRect(40, 30, 6);
+  ASSERT_TRUE(t);
+  Rng rng(11);
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const float scales[] = {0.001f, 0.3f, 1, 1.01f, 3, 200, 1e6f};
+  Graphics::BeginFrame(Color::Black());
+  for (int i = 0; i < 3000; ++i) {
+    float s = scales[i % 7], angle = rng.Range(0.0f, 6.3f);
+    Vec2 centre{rng.Range(-800.0f, 1500.0f), rng.Range(-800.0f, 2000.0f)};
+    Vec2 ex = Vec2{std::cos(angle), std::sin(angle)} * (40 * s), ey = Vec2{-std::sin(angle), std::cos(angle)} * (30 * s);
+    if (i % 5 == 0) ex = {40 * s, 0}, ey = {0, 30 * s};  // upright
+    if (i % 11 == 0) ex = -ex;                            // mirrored
+    Vec2 c[4] = {centre, centre + ex, centre + ex + ey, centre + ey};
+    if (i % 13 == 0) c[2] = c[2] + Vec2{7, 3};  // not a parallelogram
+    if (i % 97 == 0) c[1].x = nan;
+    if (i % 89 == 0) c[3].y = inf;
+    Rect src{rng.Range(-5.0f, 30.0f), rng.Range(-5.0f, 20.0f), rng.Range(-2.0f, 50.0f), rng.Range(-2.0f, 40.0f)};
+    if (i % 3 == 0) src = {};
+    Graphics::DrawQuad(*t, c, src, Color(1, 1, 1, rng.Range(0.0f, 1.0f)));
+  }
+  std::vector<Graphics::Vertex> tri{{{nan, 5}, Color::White(), {}}, {{1e30f, 5}, Color::White(), {}},
+                                    {{5, -1e30f}, Color::White(), {2, 2}}};
+  Graphics::DrawGeometry(t.get(), tri, {});
+  Graphics::FillRect({nan, -1e30f, 1e30f, inf}, Color::White());
+  Graphics::PushClip({nan, 0, 1e30f, 100});
+  Graphics::PopClip();
+ }
 }
 
 }  // namespace
