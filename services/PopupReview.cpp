@@ -35,12 +35,12 @@ void PopupReview::ShowRate() {
 }
 
 Routine PopupReview::ReviewFlow() {
-  _reviewManager = &Sdk::Review();
-  auto request = _reviewManager->RequestReviewFlow();
+  // The review client is looked up at each step, so a service swapped in meanwhile is never left dangling.
+  auto request = Sdk::Review().RequestReviewFlow();
   co_await request;
   if (!request->error.empty()) co_return;
   _playReviewInfo = request->info;
-  auto launch = _reviewManager->LaunchReviewFlow(*_playReviewInfo);
+  auto launch = Sdk::Review().LaunchReviewFlow(*_playReviewInfo);
   co_await launch;
   _playReviewInfo.reset();
 }

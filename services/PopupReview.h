@@ -20,7 +20,6 @@ class PopupReview : public Component {
   GameObject* Che = nullptr;       // blocks input while the popup fades out
   CanvasGroup* Group = nullptr;    // the popup's group; its object is the popup
   int CountBack = 0;
-  ReviewService* _reviewManager = nullptr;   // the review client of the running flow
   std::optional<ReviewInfo> _playReviewInfo;  // what the store returned for the running flow
   int TypeHide = 0;
 
