@@ -13,6 +13,8 @@
 #include "platform/gfx/SpriteRenderer.h"
 #include "platform/gfx/TextRenderer.h"
 
+// The 50 UI elements need the UI layer; a build without it (or with TWELVE_BENCH_NO_UI) measures the
+// world part alone.
 #if __has_include("platform/ui/Image.h") && !defined(TWELVE_BENCH_NO_UI)
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
