@@ -2,6 +2,7 @@
 // shows its placeholder screen.
 #include "app/SceneList.h"
 
+#include "games/tictactoe/scene/TicTacToeScene.h"
 #include "shell/HomeScene.h"
 #include "shell/PlaceholderScene.h"
 
@@ -17,7 +18,7 @@ SceneDefinition Placeholder(const char* name, int gameId) {
 std::vector<SceneDefinition> TwelveScenes() {
   return {
       {"Home", HomeScene::Build},
-      Placeholder("TicTacToe", 0),
+      {"TicTacToe", BuildTicTacToeScene},
       Placeholder("WaterSort", 1),
       Placeholder("Hockey", 2),
       Placeholder("HexaFall", 3),

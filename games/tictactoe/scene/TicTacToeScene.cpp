@@ -170,10 +170,10 @@ void MakeBoard(GameObject* safe, MapTicTacToe* map, ResultTicTacToe* popup) {
           true);
   }
 
-  MakeTurnBadge(go, "IconO", {-170, 400}, "mark_o.svg", kO, board->IconO, board->ScaleO, board->TextPlayer1);
-  MakeTurnBadge(go, "IconX", {170, 400}, "mark_x.svg", kX, board->IconX, board->ScaleX, board->TextPlayer2);
+  MakeTurnBadge(go, "IconO", {-170, 410}, "mark_o.svg", kO, board->IconO, board->ScaleO, board->TextPlayer1);
+  MakeTurnBadge(go, "IconX", {170, 410}, "mark_x.svg", kX, board->IconX, board->ScaleX, board->TextPlayer2);
 
-  Image* image = UiBits::MakeImage(go, "ImageBoard", nullptr, {0, 20}, {kBoardSize, kBoardSize});
+  Image* image = UiBits::MakeImage(go, "ImageBoard", nullptr, {0, -8}, {kBoardSize, kBoardSize});
   image->preserveAspect = false;
   board->ImageBoard = image;
   for (int art = 0; art < kArtCount; ++art) {
@@ -230,7 +230,7 @@ void MakeBoard(GameObject* safe, MapTicTacToe* map, ResultTicTacToe* popup) {
   UiBits::MakeImage(undo->gameObject(), "Video", Art("video.svg", 48), {-90, 0}, {44, 44});
   undo->onClick.AddListener([board] { board->OnButtonUndo(); });
 
-  GameObject* fire = Box(go, "FireWork", {0, 20}, {10, 10});
+  GameObject* fire = Box(go, "FireWork", {0, -8}, {10, 10});
   auto* firework = fire->AddComponent<BurstEffect>();
   firework->sprite = Style::RoundedSprite();
   firework->colors = {Style::Rgb(0xFACC15), Style::Rgb(0xF472B6)};

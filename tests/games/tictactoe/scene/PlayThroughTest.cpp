@@ -1,8 +1,11 @@
 // Whole matches played by tapping the cells where they are drawn: a 3x3 match against the hard computer
 // to its result popup, an 11x11 campaign level, and the screens a player sees on the way.
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/ui/Screen.h"
 #include "tests/games/tictactoe/scene/TicTacToeSceneFixture.h"
 
 namespace twelve::tictactoe::test {
@@ -17,8 +20,92 @@ class PlayThroughTest : public TicTacToeSceneTest {
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(harness->Screenshot(std::string(dir) + "/" + name + ".png"));
   }
+  std::optional<Point> FirstEmpty() const {
+    for (int r = 0; r < BoardController::cell; ++r)
+      for (int c = 0; c < BoardController::cell; ++c)
+        if (Owner(c, r) == 0) return Point(c, r);
+    return std::nullopt;
+  }
+  // The player takes the first empty cell, row by row, whenever it is their move, until the result
+  // popup is up. Every frame is timed; the computer's reply must land within its wait and one frame.
+  void PlayUntilResult(double maxSeconds) {
+    const int limit = static_cast<int>(maxSeconds * 60);
+    for (int frame = 0; frame < limit && !Shown("PopupResult"); ++frame) {
+      const Match& m = Board()->CurrentMatch();
+      if (!m.Ended() && m.CanTouch() && m.Turn() == 1 && !Board()->ComputerThinking()) {
+        std::optional<Point> p = FirstEmpty();
+        ASSERT_TRUE(p);
+        TapCell(p->x, p->y);
+        ++humanMoves;
+        const int replyFrames = CountFramesUntil([this] { return !Board()->ComputerThinking(); });
+        if (!Board()->CurrentMatch().Ended()) {
+          EXPECT_LE(replyFrames, 0.5 * 60 + 3) << "the reply comes right after the thinking pause";
+        }
+        continue;
+      }
+      TimedFrame();
+    }
+  }
+  int CountFramesUntil(const std::function<bool()>& done) {
+    int n = 0;
+    while (!done() && n < 600) {
+      TimedFrame();
+      ++n;
+    }
+    return n;
+  }
+  void TimedFrame() {
+    const auto begin = std::chrono::steady_clock::now();
+    harness->Frames(1);
+    frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+  }
+  double MedianFrameMs() {
+    std::vector<double> sorted = frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+  }
+
+  std::vector<double> frameMs;
+  int humanMoves = 0;
 };
 
+TEST_F(PlayThroughTest, ThreeByThreeAgainstTheHardComputerReachesItsResult) {
+  Restart({{"CountLose", 0}});  // no easing: the computer plays hard
+  GoToPage(0);
+  ASSERT_TRUE(harness->Tap("ButtonPvE"));
+  harness->Seconds(0.4);
+  harness->TapAt({Screen::width() / 2.0f + 200, harness->ScreenPointOf(harness->Find("TouchDifficult"))->y});
+  ASSERT_EQ(BoardController::mode, 2);
+  ASSERT_TRUE(harness->Tap("ButtonOk"));
+  harness->Seconds(0.4);
+  ASSERT_EQ(Board()->TextDifficult->text, "HARD MODE");
+
+  PlayUntilResult(30);
+  ASSERT_TRUE(Shown("PopupResult"));
+  const int result = Board()->Result();
+  EXPECT_NE(result, 1) << "the hard computer does not lose to a player taking the first free cell";
+  EXPECT_EQ(Map()->GameBoard->PopupResult->TextResult->text, result == 2 ? "YOU LOSE" : "DRAW");
+  EXPECT_EQ(Prefs::GetInt("CountLose", -1), 1);
+  EXPECT_LT(MedianFrameMs(), 16.0);
+}
+
+TEST_F(PlayThroughTest, AnElevenByElevenCampaignLevelToItsEnd) {
+  Restart({{"LevelCampain", 18}, {"CountLose", 0}});  // 11x11, five in a row, hard
+  ASSERT_TRUE(harness->Tap("ButtonCampain"));
+  ASSERT_EQ(BoardController::cell, 11);
+  ASSERT_EQ(BoardController::toWin, 5);
+  PlayUntilResult(120);
+  ASSERT_TRUE(Shown("PopupResult"));
+  EXPECT_EQ(Board()->Result(), 2) << "the player never blocks, so the computer's five comes";
+  EXPECT_GE(humanMoves, 4);
+  EXPECT_EQ(Prefs::GetInt("CountLose", -1), 1);
+  EXPECT_EQ(Prefs::GetInt("LevelCampain", -1), 18);
+  EXPECT_LT(Board()->LastComputerMilliseconds(), 50.0);
+  EXPECT_LT(MedianFrameMs(), 16.0);
+  Shot("board11_result");
+}
+
+// The screens as a player sees them; saved when $TWELVE_SHOTS names a folder.
 TEST_F(PlayThroughTest, Screens) {
   Shot("menu");
   GoToPage(2);
@@ -28,22 +115,32 @@ TEST_F(PlayThroughTest, Screens) {
   Shot("chooser");
   harness->Tap("ButtonClose");
   harness->Seconds(0.5);
-  GoToPage(0);
-  harness->Tap("ButtonPvP");
-  harness->Frames(2);
-  TapCell(1, 1);
-  TapCell(0, 0);
-  // A hold over an empty cell shows the preview of the side to move.
-  auto at = harness->ScreenPointOf(Cell(2, 0)->gameObject());
-  InputPress(*at);
-  harness->Seconds(0.4);
-  Shot("board3_preview");
-  InputRelease(*at);
-  harness->Frames(2);
-  TapCell(2, 2);
-  TapCell(0, 2);  // O's anti-diagonal
-  harness->Seconds(0.6);
-  Shot("board3_winline");
+
+  // Each board mid-game between two players, with the preview of the side to move.
+  for (int page = 0; page < 4; ++page) {
+    GoToPage(page);
+    ASSERT_TRUE(harness->Tap("ButtonPvP"));
+    const int mid = BoardController::cell / 2;
+    for (Point p : {Point(mid, mid), Point(mid - 1, mid), Point(mid, mid - 1), Point(mid + 1, mid + 1)})
+      TapCell(p.x, p.y);
+    const Vec2 at = *harness->ScreenPointOf(Cell(mid - 1, mid - 1)->gameObject());
+    InputPress(at);
+    harness->Seconds(0.4);
+    Shot("board" + std::to_string(page) + "_preview");
+    InputRelease(at);
+    ASSERT_TRUE(harness->Tap("ButtonBack"));
+  }
+
+  // A win line and the result on the 9x9 board: O's diagonal of five.
+  GoToPage(2);
+  ASSERT_TRUE(harness->Tap("ButtonPvP"));
+  for (int i = 0; i < 5; ++i) {
+    TapCell(2 + i, 1 + i);
+    if (i < 4) TapCell(i, 8);
+  }
+  ASSERT_EQ(Board()->Result(), 1);
+  harness->Seconds(0.9);
+  Shot("board2_winline");
   harness->Seconds(2.5);
   Shot("result");
 }
