@@ -72,6 +72,10 @@ TEST_F(GfxTest, LineRendererDrawsItsWidthAlongThePoints) {
   EXPECT_LT(At({0, 1.15f}).b, 0.1f);
   EXPECT_GT(At({2, 2}).b, 0.8f) << "the corner is joined";
   EXPECT_LT(At({0, 0}).b, 0.1f) << "local space follows the object";
+  EXPECT_LT(At({0, 2}).b, 0.1f);
+  line->loop = true;  // closes back from (2, 2) to (-2, 0), through (0, 1) local
+  Frame();
+  EXPECT_GT(At({0, 2}).b, 0.8f);
 }
 
 }  // namespace
