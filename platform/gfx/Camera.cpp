@@ -24,10 +24,12 @@ std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
   for (Camera* c : gfx::Registry().cameras)
     if (c->isActiveAndEnabled() && !c->IsDestroyPending()) out.push_back(c);
-  std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
-    return a->depth != b->depth ? a->depth < b->depth : a->sequence_ < b->sequence_;
-  });
+  std::sort(out.begin(), out.end(), DrawsBefore);
   return out;
+}
+
+bool Camera::DrawsBefore(const Camera* a, const Camera* b) {
+  return a->depth != b->depth ? a->depth < b->depth : a->sequence_ < b->sequence_;
 }
 
 Camera* Camera::main() {

@@ -32,6 +32,8 @@ class Camera : public Component {
   static Camera* main();
   // Active cameras in drawing order.
   static std::vector<Camera*> allCameras();
+  // The drawing order: by depth, then creation.
+  static bool DrawsBefore(const Camera* a, const Camera* b);
 
   bool DrawsLayer(const std::string& sortingLayer) const;
   // Viewport width / height.

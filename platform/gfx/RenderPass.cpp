@@ -29,6 +29,7 @@ struct PassState {
   int drawn = 0;
   // Kept between frames so the per-frame gathering does not allocate.
   std::vector<Entry> world, overlay;
+  std::vector<Camera*> cameras;
   std::vector<char> layerDrawn;
 };
 
@@ -85,10 +86,11 @@ void RenderPass::RenderFrame() {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
   });
 
-  std::vector<Camera*> cameras = Camera::allCameras();
-  cameras.erase(std::remove_if(cameras.begin(), cameras.end(),
-                               [](Camera* c) { return !InShownScene(c->gameObject()); }),
-                cameras.end());
+  auto& cameras = p.cameras;
+  cameras.clear();
+  for (Camera* c : gfx::Registry().cameras)
+    if (c->isActiveAndEnabled() && !c->IsDestroyPending() && InShownScene(c->gameObject())) cameras.push_back(c);
+  std::sort(cameras.begin(), cameras.end(), Camera::DrawsBefore);
   Camera* first = cameras.empty() ? nullptr : cameras.front();
   bool firstFull = first && first->rect == Rect{0, 0, 1, 1};
   Graphics::BeginFrame(firstFull && first->clearFlags == Camera::ClearFlags::SolidColor ? first->backgroundColor
