@@ -1,0 +1,48 @@
+// The mode buttons clear the scores and the last winner, so a new series starts with the first player.
+#include "games/pool/scene/PoolController.h"
+
+#include <SDL.h>
+
+#include "games/pool/rules/CGlobal.h"
+#include "games/pool/rules/PoolGameController.h"
+#include "games/pool/scene/PoolTable.h"
+#include "platform/core/GameObject.h"
+#include "platform/store/Prefs.h"
+#include "shell/SettingController.h"
+#include "shell/SoundController.h"
+
+namespace twelve::pool {
+
+void PoolController::Start() {
+  if (PoolGameController::ShouldStartTutorial(Prefs::GetInt("TutorialPool", 0))) {
+    CGlobal::PoolMode = EPoolMode::Tutorial;
+    ShowGame();
+  }
+}
+
+// The screen never dims while the menu is up; the system's own setting comes back when it goes.
+void PoolController::OnEnable() { SDL_DisableScreenSaver(); }
+void PoolController::OnDisable() { SDL_EnableScreenSaver(); }
+
+void PoolController::StartMode(bool againstComputer) {
+  if (SoundController* s = SoundController::Instance.get()) s->PlaySoundClick();
+  PoolGameController::SelectMode(againstComputer);
+  ShowGame();
+}
+
+void PoolController::ShowGame() {
+  if (GameObject* g = Game.get()) g->SetActive(true);
+  if (GameObject* ui = GameUI.get()) ui->SetActive(true);
+  if (GameObject* m = Map.get()) m->SetActive(false);
+}
+
+void PoolController::OnButtonBack() {
+  if (SoundController* s = SoundController::Instance.get()) s->PlaySoundClick();
+  LoadPoolScene("Home", false);
+}
+
+void PoolController::OnButtonSetting() {
+  if (SettingController* s = SettingController::Instance.get()) s->ShowSetting();
+}
+
+}  // namespace twelve::pool

@@ -1,0 +1,43 @@
+// Pull distances are reference pixels of a 1280-pixel-tall screen, so the bar feels the same at any size.
+#include "games/pool/scene/PowerBar.h"
+
+#include "games/pool/rules/TableData.h"
+#include "games/pool/scene/PoolTable.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/ui/RectTransform.h"
+
+namespace twelve::pool {
+
+double PowerBar::ReferenceY(float sceneY) {
+  int h = Graphics::ScreenHeight();
+  return h > 0 ? sceneY * TableData::kReferenceScreenHeight / h : sceneY;
+}
+
+void PowerBar::OnPointerDown(PointerEventData& e) {
+  if (!Table) return;
+  e.useDragThreshold = false;
+  Table->Game().PowerPointerDown(ReferenceY(e.position.y));
+}
+
+void PowerBar::OnDrag(PointerEventData& e) {
+  if (Table) Table->Game().PowerDrag(ReferenceY(e.position.y));
+}
+
+void PowerBar::OnPointerUp(PointerEventData& e) {
+  if (Table) Table->Game().PowerPointerUp(ReferenceY(e.position.y), Time::deltaTime());
+}
+
+void PowerBar::LateUpdate() {
+  if (!Table) return;
+  const ForceController& f = Table->Pool().Force;
+  if (GameObject* c = Content.get(); c && c->activeSelf() != f.Visible) c->SetActive(f.Visible);
+  if (RectTransform* knob = ObjectPower.get()) knob->anchoredPosition.y = static_cast<float>(f.KnobY);
+  for (int i = 0; i < 3; ++i)
+    if (GameObject* g = BarList[i].get(); g && g->activeSelf() != (f.Highlight == i)) g->SetActive(f.Highlight == i);
+  if (GameObject* t = Tutorial.get(); t && t->activeSelf() != f.TutorialForm) t->SetActive(f.TutorialForm);
+  if (GameObject* p = Play.get(); p && p->activeSelf() == f.TutorialForm) p->SetActive(!f.TutorialForm);
+}
+
+}  // namespace twelve::pool

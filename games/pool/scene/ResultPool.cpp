@@ -1,0 +1,78 @@
+// The popup fades its group in and out over 0.3 s through value tweens with named callbacks.
+#include "games/pool/scene/ResultPool.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "games/pool/scene/PoolTable.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/TableTween.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Style.h"
+#include "shell/SoundController.h"
+
+namespace twelve::pool {
+namespace {
+
+void Click() {
+  if (SoundController* s = SoundController::Instance.get()) s->PlaySoundClick();
+}
+
+}  // namespace
+
+void ResultPool::DeclareOperations(OperationTable& ops) {
+  ops.Add<ResultPool>("ChangeAlpha", &ResultPool::ChangeAlpha);
+  ops.Add<ResultPool>("DoneShow", &ResultPool::DoneShow);
+  ops.Add<ResultPool>("DoneHide", &ResultPool::DoneHide);
+}
+
+void ResultPool::Show(int result, const std::string& nameWin) {
+  if (SoundController* s = SoundController::Instance.get()) {
+    if (result == 1)
+      s->PlaySoundVictory();
+    else
+      s->PlaySoundGameOver();
+  }
+  if (Text* t = TextResult.get()) {
+    std::string upper = nameWin;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    t->text = upper + " WIN";
+    t->color = Color{255 / 255.0f, 235 / 255.0f, 4 / 255.0f, 1};
+  }
+  if (GameObject* c = Content.get()) c->SetActive(true);
+  ChangeAlpha(0);
+  TableTween::Run(gameObject(), TableTween::Kind::Value,
+                  TweenOptions().Set("from", 0).Set("to", 1).Set("duration", 0.3).Set("ease", "linear")
+                      .Set("updateOp", "ChangeAlpha").Set("completeOp", "DoneShow"));
+}
+
+void ResultPool::Hide() {
+  if (GameObject* che = Che.get()) che->SetActive(true);
+  ChangeAlpha(1);
+  TableTween::Run(gameObject(), TableTween::Kind::Value,
+                  TweenOptions().Set("from", 1).Set("to", 0).Set("duration", 0.3).Set("ease", "linear")
+                      .Set("updateOp", "ChangeAlpha").Set("completeOp", "DoneHide"));
+}
+
+void ResultPool::ChangeAlpha(float value) {
+  if (CanvasGroup* g = Group.get()) g->alpha = value;
+}
+
+void ResultPool::DoneHide() {
+  if (GameObject* che = Che.get()) che->SetActive(false);
+  if (GameObject* c = Content.get()) c->SetActive(false);
+}
+
+void ResultPool::OnButtonHome() {
+  Click();
+  LoadPoolScene("Home", true);
+}
+
+void ResultPool::OnButtonNext() {
+  Click();
+  if (PoolTable* table = PoolTable::Instance.get()) table->StartGame();
+  Hide();
+}
+
+}  // namespace twelve::pool

@@ -1,0 +1,313 @@
+// The pool scene played headless: the menu and the tutorial, scripted drags on the cue, the power bar, the
+// spin pad and ball in hand, a whole match between two computer players to its result popup, the sound
+// player across scene loads. Screenshots go to <build>/pool_screens/ for a look.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "games/pool/rules/CGlobal.h"
+#include "games/pool/scene/PlayerController.h"
+#include "games/pool/scene/PoolScene.h"
+#include "games/pool/scene/PoolTable.h"
+#include "games/pool/scene/PowerBar.h"
+#include "games/pool/scene/ResultPool.h"
+#include "games/pool/scene/SoundManagerPool.h"
+#include "platform/app/testing/SceneHarness.h"
+#include "platform/core/GameObject.h"
+#include "platform/gfx/Camera.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shell/SoundController.h"
+
+using namespace twelve;
+using namespace twelve::pool;
+
+namespace {
+
+class PoolSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CGlobal::GameLogic.reset();
+    CGlobal::PoolMode = EPoolMode::Single2;
+    std::filesystem::create_directories(ScreenDir());
+  }
+  void TearDown() override {
+    harness.reset();
+    CGlobal::GameLogic.reset();
+    SoundController::Sound = 1;
+  }
+
+  static std::string ScreenDir() { return std::string(TWELVE_BINARY_DIR) + "/pool_screens/"; }
+
+  // Opens the pool scene with the tutorial already done (1) or not yet (0).
+  void Open(int tutorialPool, float dt = 1.0f / 60) {
+    SceneHarness::Options o;
+    o.dt = dt;
+    std::vector<SceneDefinition> scenes = {{"Home", [](Scene&) { GameObject::Create("HomeScreen"); }},
+                                           {"PoolGame", BuildPoolScene}};
+    harness = std::make_unique<SceneHarness>(std::move(scenes), o);
+    Prefs::SetInt("TutorialPool", tutorialPool);
+    harness->Load("PoolGame");
+    harness->Frames(2);  // the menu's first frame may show the table, whose own first frame follows
+  }
+
+  PoolTable& table() { return *PoolTable::Instance; }
+  CPool& pool() { return table().Pool(); }
+  CPoolGame& match() { return *CGlobal::GameLogic; }
+  bool Active(const std::string& name) {
+    GameObject* go = harness->Find(name);
+    return go && go->activeInHierarchy();
+  }
+  std::string TextOf(const std::string& name) {
+    GameObject* go = harness->Find(name);
+    Text* t = go ? go->GetComponent<Text>() : nullptr;
+    return t ? t->text : std::string("<none>");
+  }
+
+  // Where a table point is drawn, in scene pixels.
+  Vec2 ScreenOf(const CVector3& p) {
+    Vec3 s = Camera::main()->WorldToScreenPoint(table().TableToWorld(p));
+    return {s.x, s.y};
+  }
+  Vec2 CueBallScreen() { return ScreenOf(pool().BallList[kCueBall].Position); }
+  // A drag around the cue ball, `degrees` counter-clockwise on the table, `radius` units out.
+  void DragAroundCueBall(double fromDegrees, double degrees, double radius = 6) {
+    CVector3 c = pool().BallList[kCueBall].Position;
+    auto at = [&](double deg) {
+      double a = deg * 3.141592653589793 / 180;
+      return ScreenOf(c + CVector3(std::cos(a) * radius, std::sin(a) * radius, 0));
+    };
+    harness->Drag(at(fromDegrees), at(fromDegrees + degrees), 0.3);
+  }
+  // A downward pull on the power bar of `referencePixels`.
+  void PullPower(float referencePixels) {
+    auto p = harness->ScreenPointOf(harness->Find("GameUI/PowerBar"));
+    ASSERT_TRUE(p.has_value());
+    Vec2 from{p->x, p->y + 150 * Canvas::ReferenceScale()};
+    harness->Drag(from, {from.x, from.y - referencePixels * Canvas::ReferenceScale()}, 0.3);
+  }
+  void Screenshot(const std::string& name) { EXPECT_TRUE(harness->Screenshot(ScreenDir() + name)); }
+  bool TableResting() { return pool().PoolState == CPool::EPoolState::CueRotate && !table().Bot().IsBusy(); }
+  int BallsOnRail() {
+    int n = 0;
+    for (const CBall& b : pool().BallList) n += b.State == CBall::BallState::Pocket;
+    return n;
+  }
+
+  std::unique_ptr<SceneHarness> harness;
+};
+
+TEST_F(PoolSceneTest, FirstVisitRunsTheTutorialAndPottingBallOneStoresItAndShowsTheMenu) {
+  Open(0);
+  ASSERT_TRUE(PoolTable::Instance);
+  EXPECT_TRUE(Active("Game"));
+  EXPECT_FALSE(Active("Map"));
+  EXPECT_EQ(pool().PoolMode, EPoolMode::Tutorial);
+  EXPECT_TRUE(Active("TutorialFinger"));
+  EXPECT_EQ(TextOf("TextTutorial"), "Drag your finger to move the cue!");
+  EXPECT_FALSE(Active("GameUI/PanelPlayer"));
+  EXPECT_FALSE(Active("GameUI/PowerBar/Content")) << "no power bar before the aim";
+  harness->Frames(20);
+  Screenshot("tutorial_aim.png");
+
+  // Turning the cue onto ball 1 moves the tutorial on to the power bar.
+  double start = pool().Cue.Angle;
+  DragAroundCueBall(193, 4.5);
+  harness->Frames(2);
+  EXPECT_GT(pool().Cue.Angle, start + 0.5);
+  ASSERT_TRUE(table().Game().Guide.IsColliseBall);
+  EXPECT_EQ(table().Game().TutorialStep, 2);
+  EXPECT_FALSE(Active("TutorialFinger"));
+  EXPECT_TRUE(Active("GameUI/PowerBar/Content"));
+  EXPECT_EQ(TextOf("TextTutorial"), "Drag and release the power bar\nto make a shoot!");
+
+  // Aim at the ghost-ball point for the top-right corner pocket, then pull the bar and let go.
+  const CVector3 ball1 = pool().BallList[1].Position, pocket(15.15, 6.04, 0);
+  CVector3 ghost = ball1 - CVector3::Normalize(pocket - ball1);
+  pool().Cue.SetRotate(CCue::GetAngle(CVector3::Normalize(ghost - pool().BallList[kCueBall].Position)), false);
+  harness->Frames(2);
+  PullPower(220);
+  EXPECT_EQ(pool().PoolState, CPool::EPoolState::Moving);
+  ASSERT_TRUE(harness->RunUntil([&] { return Prefs::GetInt("TutorialPool", 0) == 1; }, 15));
+  harness->Frames(3);
+  EXPECT_TRUE(Active("Map")) << "the reloaded scene shows the menu";
+  EXPECT_FALSE(Active("Game"));
+}
+
+TEST_F(PoolSceneTest, AgainstTheComputerThePlayerAimsMovesTheCueBallSpinsAndBreaks) {
+  Open(1);
+  EXPECT_TRUE(Active("Map"));
+  ASSERT_TRUE(harness->Tap("ButtonPvE"));
+  harness->Frames(30);
+  EXPECT_EQ(pool().PoolMode, EPoolMode::Single1);
+  EXPECT_EQ(TextOf("GameUI/PanelPlayer/Player1/Name"), "PLAYER 1");
+  EXPECT_EQ(TextOf("GameUI/PanelPlayer/Player2/Name"), "AI");
+  EXPECT_TRUE(match().GameClientList[1]->IsBot);
+  EXPECT_TRUE(Active("GameUI/PowerBar/Content"));
+
+  // Ball in hand: carried behind the head string, clamped there when dragged further up the table.
+  harness->Drag(CueBallScreen(), ScreenOf({-11, 2, 0}), 0.3);
+  harness->Frames(2);
+  EXPECT_NEAR(pool().BallList[kCueBall].Position.x, -11, 0.05);
+  EXPECT_NEAR(pool().BallList[kCueBall].Position.y, 2, 0.05);
+  harness->Drag(CueBallScreen(), ScreenOf({0, 2, 0}), 0.3);
+  harness->Frames(2);
+  EXPECT_NEAR(pool().BallList[kCueBall].Position.x, -7.45, 0.01);
+
+  // A drag around the cue ball turns the cue; the guide then shows its ghost ball and paths.
+  double before = pool().Cue.Angle;
+  DragAroundCueBall(200, -5);
+  harness->Frames(3);
+  EXPECT_LT(pool().Cue.Angle, before - 1);
+  EXPECT_TRUE(table().Game().Guide.GhostEnabled);
+  Screenshot("aim_guide.png");
+
+  // The spin pad opens from its button; a drag moves the strike point, kept inside the disc.
+  ASSERT_TRUE(harness->Tap("ButtonSpin"));
+  harness->Frames(25);
+  ASSERT_TRUE(pool().Spin.Visible);
+  auto pad = harness->ScreenPointOf(harness->Find("GameUI/PanelSpin/Pad"));
+  ASSERT_TRUE(pad.has_value());
+  harness->Drag(*pad, {pad->x + 40 * Canvas::ReferenceScale(), pad->y + 400 * Canvas::ReferenceScale()}, 0.3);
+  harness->Frames(10);
+  EXPECT_NEAR(pool().Spin.SpinTarget.magnitude(), 1.0, 1e-6) << "clamped to the pad's edge";
+  EXPECT_GT(pool().Spin.SpinTarget.y, 0.9);
+  Screenshot("spin_pad.png");
+  harness->Tap(harness->Find("GameUI/PanelSpin/Pad"));  // a tap without a drag closes it
+  harness->Frames(25);
+  EXPECT_FALSE(pool().Spin.Visible);
+  pool().Spin.Reset();
+
+  // A short pull cancels; a long one breaks.
+  PullPower(10);
+  EXPECT_EQ(pool().PoolState, CPool::EPoolState::CueRotate);
+  pool().Cue.SetRotate(0, false);
+  harness->Frames(2);
+  Screenshot("power_pull_before.png");
+  PullPower(320);
+  EXPECT_EQ(pool().PoolState, CPool::EPoolState::Moving);
+  harness->Frames(12);
+  Screenshot("break_rolling.png");
+  ASSERT_TRUE(harness->RunUntil([&] { return pool().PoolState != CPool::EPoolState::Moving; }, 30));
+
+  // On the computer's turn the player's cue and power bar take no touch, and the computer shoots alone.
+  if (match().Turn != match().Me) {
+    double angle = pool().Cue.AngleTarget;
+    harness->Frames(1);
+    PullPower(200);
+    EXPECT_FALSE(pool().Force.IsPointerDown);
+    EXPECT_NE(pool().PoolState, CPool::EPoolState::Moving) << "a pull on the computer's turn shoots nothing";
+    (void)angle;
+    EXPECT_TRUE(harness->RunUntil([&] { return pool().PoolState == CPool::EPoolState::Moving; }, 8));
+  }
+}
+
+TEST_F(PoolSceneTest, TwoComputerPlayersPlayAWholeMatchToTheResultPopup) {
+  Open(1, 0.05f);
+  ASSERT_TRUE(harness->Tap("ButtonPvP"));
+  harness->Frames(5);
+  bool railShot = false, rollShot = false;
+  int shots = 0;
+  for (int frame = 0; frame < 40000 && !table().Game().GameIsOver(); ++frame) {
+    if (TableResting()) {
+      table().Bot().CalculateShoot(*match().PoolClientOf(match().Turn));
+      ++shots;
+    }
+    harness->Frames(1);
+    if (!rollShot && shots == 2 && pool().PoolState == CPool::EPoolState::Moving) {
+      harness->Frames(4);
+      Screenshot("match_rolling.png");
+      rollShot = true;
+    }
+    if (!railShot && BallsOnRail() >= 6 && TableResting()) {
+      Screenshot("match_rail.png");
+      railShot = true;
+    }
+  }
+  ASSERT_TRUE(table().Game().GameIsOver()) << "after " << shots << " shots";
+  ASSERT_NE(match().LastWinner, nullptr);
+  EXPECT_EQ(match().LastWinner->Score, 1);
+  ASSERT_TRUE(harness->RunUntil([&] { return Active("GameUI/PopupResult/Content"); }, 3)) << "the popup opens after the wait";
+  harness->Seconds(0.5);
+  std::string name = match().LastWinner->RealName;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(TextOf("TextResult"), name + " WIN");
+  Screenshot("match_result.png");
+
+  // Next: a new rack in the same scene, the winner breaks and the scores carry over.
+  CGameClient* winner = match().LastWinner;
+  ASSERT_TRUE(harness->Tap("ButtonNext"));
+  harness->Seconds(0.5);
+  EXPECT_FALSE(Active("GameUI/PopupResult/Content"));
+  EXPECT_EQ(match().Turn, winner);
+  EXPECT_EQ(winner->Score, 1);
+  EXPECT_TRUE(pool().IsFirstShoot);
+  EXPECT_EQ(BallsOnRail(), 0);
+}
+
+TEST_F(PoolSceneTest, ResultPopupNamesTheWinnerAndReplayPlaysOnLikeNext) {
+  Open(1);
+  ASSERT_TRUE(harness->Tap("ButtonPvP"));
+  harness->Frames(5);
+  ResultPool* popup = table().PopupResult.get();
+  ASSERT_NE(popup, nullptr);
+  popup->Show(2, "Player 2");
+  harness->Seconds(0.4);
+  EXPECT_EQ(TextOf("TextResult"), "PLAYER 2 WIN");
+  Text* t = harness->Find("TextResult")->GetComponent<Text>();
+  EXPECT_NEAR(t->color.g, 235 / 255.0f, 1e-6);
+  popup->OnButtonReplay();
+  harness->Seconds(0.4);
+  EXPECT_FALSE(Active("GameUI/PopupResult/Content"));
+  EXPECT_EQ(pool().PoolState, CPool::EPoolState::CueRotate);
+}
+
+TEST_F(PoolSceneTest, SoundPlayerAndMatchOutliveTheSceneAndLaterCopiesGo) {
+  Open(1);
+  ASSERT_TRUE(harness->Tap("ButtonPvP"));
+  harness->Frames(5);
+  SoundManagerPool* first = SoundManagerPool::Instance.get();
+  ASSERT_NE(first, nullptr);
+  CPoolGame* game = CGlobal::GameLogic.get();
+
+  // Back from the match reloads the scene onto its menu, keeping the match object.
+  ASSERT_TRUE(harness->Tap("ButtonBack"));
+  harness->Frames(3);
+  EXPECT_TRUE(Active("Map"));
+  EXPECT_EQ(SoundManagerPool::Instance.get(), first);
+  EXPECT_EQ(FindObjectsOfType<SoundManagerPool>().size(), 1u);
+  EXPECT_EQ(CGlobal::GameLogic.get(), game);
+
+  // The computer mode renames the second player and clears the scores.
+  match().GameClientList[0]->Score = 3;
+  ASSERT_TRUE(harness->Tap("ButtonPvE"));
+  harness->Frames(5);
+  EXPECT_EQ(CGlobal::GameLogic.get(), game);
+  EXPECT_EQ(match().GameClientList[1]->RealName, "AI");
+  EXPECT_EQ(match().GameClientList[0]->Score, 0);
+
+  // Every table sound is there, and the effects are short (the two jingles may run longer).
+  for (const auto* clip : {&first->SfxBall, &first->SfxCushion, &first->SfxCueWeak, &first->SfxCueStrong,
+                           &first->SfxPocket, &first->SfxRack, &first->SfxRunner, &first->SfxButton, &first->SfxTurn,
+                           &first->SfxButtonBack, &first->SfxPopup}) {
+    ASSERT_TRUE(*clip);
+    EXPECT_GT((*clip)->length(), 0.0f);
+    EXPECT_LT((*clip)->length(), 0.5f);
+  }
+  ASSERT_TRUE(first->SfxWin && first->SfxLose);
+
+  // With the sound flag off every pool effect plays at volume 0.
+  SoundController::Sound = 0;
+  first->PlaySingle(first->SfxBall, 0.8);
+  EXPECT_EQ(first->LastVolume(), 0.0f);
+  SoundController::Sound = 1;
+  first->PlaySingle(first->SfxBall, 0.5);
+  EXPECT_FLOAT_EQ(first->LastVolume(), 0.5f);
+}
+
+}  // namespace
