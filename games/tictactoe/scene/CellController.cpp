@@ -38,7 +38,8 @@ void CellController::placeMove(int mark) {
 void CellController::DrawUndo() {
   for (GameObject* mark : {ImageX.get(), ImageO.get()})
     if (mark) {
-      TableTween::Stop(mark);
+      TableTween::Stop(mark);  // a draw still animating: the next draw starts from the full size
+      mark->transform()->localScale = {1, 1, 1};
       mark->SetActive(false);
     }
   SoHuu = 0;

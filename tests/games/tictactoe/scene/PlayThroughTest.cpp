@@ -87,6 +87,8 @@ TEST_F(PlayThroughTest, ThreeByThreeAgainstTheHardComputerReachesItsResult) {
   EXPECT_EQ(Map()->GameBoard->PopupResult->TextResult->text, result == 2 ? "YOU LOSE" : "DRAW");
   EXPECT_EQ(Prefs::GetInt("CountLose", -1), 1);
   EXPECT_LT(MedianFrameMs(), 16.0);
+  harness->Seconds(0.4);
+  Shot("result_computer");
 }
 
 TEST_F(PlayThroughTest, AnElevenByElevenCampaignLevelToItsEnd) {
@@ -143,6 +145,16 @@ TEST_F(PlayThroughTest, Screens) {
   Shot("board2_winline");
   harness->Seconds(2.5);
   Shot("result");
+
+  // A timed campaign level after the computer's answer, and the menu with its sheen running.
+  Restart({{"LevelCampain", 5}, {"CountLose", 0}});
+  harness->Seconds(2.3);
+  Shot("menu_shine");
+  ASSERT_TRUE(harness->Tap("ButtonCampain"));
+  TapCell(2, 2);
+  WaitForComputer();
+  harness->Seconds(1.2);
+  Shot("campaign_timed");
 }
 
 }  // namespace
