@@ -2,9 +2,11 @@
 // to its result popup, an 11x11 campaign level, and the screens a player sees on the way.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "tests/games/tictactoe/scene/TicTacToeSceneFixture.h"
 
@@ -108,7 +110,7 @@ TEST_F(PlayThroughTest, AnElevenByElevenCampaignLevelToItsEnd) {
 }
 
 // The screens as a player sees them; saved when $TWELVE_SHOTS names a folder.
-TEST_F(PlayThroughTest, Screens) {
+TEST_F(PlayThroughTest, ScreensAndTheWinLineOverARun) {
   Shot("menu");
   GoToPage(2);
   Shot("menu_page2");
@@ -143,6 +145,19 @@ TEST_F(PlayThroughTest, Screens) {
   ASSERT_EQ(Board()->Result(), 1);
   harness->Seconds(0.9);
   Shot("board2_winline");
+  // The line lies over the run: centred between its end cells, turned to the down-right diagonal, 16
+  // wide and the run's length plus 1.5 x 25; only O's line shows.
+  Image* line = Board()->LineWinO.get();
+  ASSERT_TRUE(line->gameObject()->activeSelf());
+  EXPECT_FALSE(Board()->LineWinX->gameObject()->activeSelf());
+  const Vec2 a = UI::RectOf(Cell(2, 1))->anchoredPosition, b = UI::RectOf(Cell(6, 5))->anchoredPosition;
+  RectTransform* rt = UI::RectOf(line);
+  EXPECT_NEAR(rt->anchoredPosition.x, (a.x + b.x) / 2, 0.01);
+  EXPECT_NEAR(rt->anchoredPosition.y, (a.y + b.y) / 2, 0.01);
+  EXPECT_FLOAT_EQ(rt->localRotation(), 45);
+  EXPECT_FLOAT_EQ(rt->sizeDelta.x, 16);
+  EXPECT_NEAR(rt->sizeDelta.y, std::hypot(b.x - a.x, b.y - a.y) + 1.5f * 25, 0.01);
+  EXPECT_GT(line->fillAmount, 0.5f);
   harness->Seconds(2.5);
   Shot("result");
 
