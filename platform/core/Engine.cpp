@@ -121,8 +121,10 @@ void Engine::Impl::DestroyTreeNow(std::unique_ptr<GameObject> owned) {
   for (Component* c : comps) CallDisable(c);
   for (Component* c : comps)
     if (c->awoken_ && !dynamic_cast<Transform*>(c)) c->OnDestroy();
-  // Drop every reference the framework holds before freeing.
+  // Drop every reference the framework holds before freeing; routines end with their host.
   std::sort(comps.begin(), comps.end());
+  for (auto& r : routines)
+    if (r.handle && std::binary_search(comps.begin(), comps.end(), r.host.get())) FinishRoutine(r);
   live.erase(std::remove_if(live.begin(), live.end(),
                             [&](Component* c) { return std::binary_search(comps.begin(), comps.end(), c); }),
              live.end());
@@ -140,6 +142,8 @@ void Engine::Impl::DestroyNow(Object* target) {
   CallDisable(c);
   if (c->awoken_) c->OnDestroy();
   live.erase(std::remove(live.begin(), live.end(), c), live.end());
+  for (auto& r : routines)
+    if (r.handle && r.host.get() == c) FinishRoutine(r);
   auto& list = g->components_;
   for (auto it = list.begin(); it != list.end(); ++it)
     if (it->get() == c) {
