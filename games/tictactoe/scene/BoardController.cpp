@@ -208,7 +208,7 @@ void BoardController::ShowTimer() {
 void BoardController::Update() {
   if (std::optional<MoveReport> forced = match_.UpdateTimer(Time::deltaTime(), *random_)) ApplyMove(*forced);
   ShowTimer();
-  if (IsCom && match_.Turn() == MARK_X) return;
+  if (match_.IsCom() && match_.Turn() == MARK_X) return;
 
   if (Input::GetMouseButtonHeld(0)) {
     const Vec3 pointer = Input::mousePosition();
@@ -256,6 +256,11 @@ void BoardController::ApplyMove(const MoveReport& report) {
   DrawMark(report.point, report.mark);
   ShowTimer();
   if (report.end) {
+    if (CellController* played = CellAt(report.point)) {
+      played->isEndGame = report.end->Result;
+      played->start = report.end->start;
+      played->end = report.end->end;
+    }
     ShowResult(report.end->Result, report.end->start, report.end->end);
     return;
   }
@@ -355,7 +360,7 @@ void BoardController::ShowResult(int result, Point start, Point end) {
       .Set(TweenKey::CompleteOp, "LineDone");
   if (!xWon) fill.Set(TweenKey::EaseName, "linear");
   TableTween::Run(gameObject(), TableTween::Kind::Value, fill);
-  if (!xWon && IsCampain) {
+  if (!xWon && match_.IsCampain()) {
     if (MapTicTacToe* map = MapTicTacToe::instance.get()) {
       map->AdvanceCampaign();
     } else {
@@ -393,10 +398,10 @@ void BoardController::FillLine(float amount) {
 void BoardController::LineDone() { StartCoroutine(DelayShowResult()); }
 
 Routine BoardController::DelayShowResult() {
-  if ((!IsCom || match_.Result() == MARK_O) && FireWork) FireWork->Play();
+  if ((!match_.IsCom() || match_.Result() == MARK_O) && FireWork) FireWork->Play();
   co_await WaitForSeconds{kEndWait};
   if (ResultTicTacToe* popup = PopupResult.get()) {
-    popup->OnGameOver(match_.Result(), IsCom ? "1" : "0");
+    popup->OnGameOver(match_.Result(), match_.IsCom() ? "1" : "0");
   } else {
     Log::Error("Tic-tac-toe: no result popup to show the outcome");
   }

@@ -95,6 +95,11 @@ TEST_F(MenuAndPopupsTest, FreeGamesFollowThePage) {
     EXPECT_TRUE(Shown("MenuTicTacToe"));
     EXPECT_EQ(MapTicTacToe::CountDiff, c.page);
   }
+  // The pager comes back on the last free game's board when the scene opens again.
+  Controller::Instance->LoadScene("Home", false);
+  ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
+  OpenScene();
+  EXPECT_EQ(Map()->ScrollTicTacToe->currentPage(), 3);
 }
 
 // With every pick the first, the easy computer takes the first free cell next to a mark unless it can
