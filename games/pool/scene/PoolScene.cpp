@@ -148,9 +148,14 @@ TableParts BuildTable() {
   root->transform()->SetLocalRotation(kTableTurn);
   table->TableRoot = root;
 
-  // Felt, cushions, pockets and the wooden frame, in one picture laid out in table units.
-  AddSprite(Child("TableImage", root, {0, -1.65f, 0}), Art("table.svg", kArtPixelsPerUnit), kOrderTable);
-  AddSprite(Child("Rail", root, {8.06f, -13.63f, 0}), Art("rail.svg", kArtPixelsPerUnit), kOrderRail);
+  // Felt, cushions, pockets and the wooden frame, in one picture laid out in table units. The art is
+  // stored already turned, so the pictures turn back and are drawn upright (a much cheaper blit).
+  GameObject* tableImage = Child("TableImage", root, {0, -1.65f, 0});
+  tableImage->transform()->SetLocalRotation(-kTableTurn);
+  AddSprite(tableImage, Art("table.svg", kArtPixelsPerUnit), kOrderTable);
+  GameObject* rail = Child("Rail", root, {8.06f, -13.63f, 0});
+  rail->transform()->SetLocalRotation(-kTableTurn);
+  AddSprite(rail, Art("rail.svg", kArtPixelsPerUnit), kOrderRail);
 
   CPool& pool = table->Pool();
   SpritePtr shadow = Sprite::Circle(64)->WithPixelsPerUnit(64 / 1.08f);
