@@ -4,8 +4,9 @@
 #include <string>
 
 #include "games/common/scene/DifficultyTargets.h"
+#include "games/common/scene/DifficultyChooserView.h"
+#include "games/common/scene/PopupFrame.h"
 #include "games/common/scene/PopupSelectDiffiCulty.h"
-#include "games/common/scene/TouchDifficult.h"
 #include "games/tictactoe/rules/BoardConfig.h"
 #include "games/tictactoe/scene/BoardController.h"
 #include "games/tictactoe/scene/BurstEffect.h"
@@ -42,8 +43,6 @@ constexpr Color kViolet = Style::Rgb(0x7C3AED);
 constexpr Color kO = Style::Rgb(0x22D3EE);
 constexpr Color kX = Style::Rgb(0xF43F5E);
 constexpr Color kCardDark = Style::Rgb(0x312E81);
-constexpr Color kSoftGrey = Style::Rgb(0x6B7280);
-constexpr Color kTrack = Style::Rgb(0xE2E8F0);
 constexpr float kBoardSize = 672;  // the board art, with 16 units of rim round the 640-unit grid
 constexpr float kGrid = 640;
 const char* const kBoardArt[kArtCount] = {"tictactoe/board0.svg", "tictactoe/board1.svg", "tictactoe/board2.svg",
@@ -333,77 +332,11 @@ void MakeMenu(GameObject* safe, MapTicTacToe*& outMap) {
 
 // ---- the popups ----
 
-// A popup over the whole screen: its fading group, the backdrop and the blocker shown while it fades out.
-template <class P>
-P* MakePopup(GameObject* canvas, const std::string& name) {
-  GameObject* go = Stretched(canvas, name);
-  auto* group = go->AddComponent<CanvasGroup>();
-  UI::MakeModalBackdrop(go);
-  Image* blocker = UiBits::MakeImage(go, "Che", nullptr, {}, {}, Color::Clear());
-  UI::RectOf(blocker)->StretchToParent();
-  blocker->raycastTarget = true;
-  blocker->gameObject()->SetActive(false);
-  auto* popup = go->AddComponent<P>();
-  popup->Group = group;
-  popup->Che = blocker->gameObject();
-  return popup;
-}
-
-void MakeChooser(GameObject* canvas, MapTicTacToe* map) {
-  auto* popup = MakePopup<PopupSelectDiffiCulty>(canvas, "PopupSelectDiffiCulty");
-  GameObject* go = popup->gameObject();
-  popup->TypeDifficult = DifficultyGame::TicTacToe;
-  popup->Colors = {Style::Success, Style::Warning, Style::Danger};
-  map->PopupSelect = popup;
-
-  GameObject* panel = UI::MakePanel(go, {640, 660});
-  popup->Che->transform()->SetAsLastSibling();
-  Label(panel, "DIFFICULTY", {0, 262}, {420, 56}, Style::HeaderSize, Style::TextOnLight, true);
-  popup->ImageDifficult = UiBits::MakeImage(panel, "ImageDifficult", Art("robot.svg", 160), {0, 130}, {160, 160});
-  Text* caption = Label(panel, "MEDIUM", {0, 10}, {400, 64}, Style::TitleSize, Style::Warning, true);
-  caption->gameObject()->name = "TextDifficult";
-  popup->TextDifficult = caption;
-
-  GameObject* slider = Box(panel, "Slider", {0, -90}, {600, 80});
-  Image* track = UiBits::MakeImage(slider, "Track", Style::PillSprite(20), {}, {560, 20}, kTrack);
-  track->type = Image::Type::Sliced;
-  track->preserveAspect = false;
-  Image* fill = UiBits::MakeImage(slider, "ImageFill", nullptr, {}, {560, 20});
-  fill->preserveAspect = false;
-  fill->type = Image::Type::Filled;
-  fill->fillMethod = Image::FillMethod::Horizontal;
-  popup->ImageFill = fill;
-  Ref<Image>* dots[3] = {&popup->Dot1, &popup->Dot2, &popup->Dot3};
-  for (int i = 0; i < 3; ++i) {
-    *dots[i] = UiBits::MakeImage(slider, "Dot" + std::to_string(i + 1), Style::CircleSprite(),
-                                 {i * PopupSelectDiffiCulty::kKnobStep - PopupSelectDiffiCulty::kKnobStep, 0}, {40, 40});
-    Label(panel, PopupSelectDiffiCulty::Caption(i), {i * PopupSelectDiffiCulty::kKnobStep - PopupSelectDiffiCulty::kKnobStep, -150}, {180, 32}, Style::SmallSize, kSoftGrey,
-          true);
-  }
-  Image* knob = UiBits::MakeImage(slider, "ImageSelect", Style::CircleSprite(), {}, {72, 72});
-  UiBits::MakeImage(knob->gameObject(), "Core", Style::CircleSprite(), {}, {40, 40}, Color::White());
-  popup->ImageSelect = knob;
-  GameObject* strip = Box(slider, "TouchDifficult", {}, {640, 120});
-  Image* hit = strip->AddComponent<Image>();
-  hit->color = Color::Clear();
-  auto* touch = strip->AddComponent<TouchDifficult>();
-  touch->PopupSelect = popup;
-  popup->Touch = touch;
-
-  Button* ok = NamedButton(panel, "ButtonOk", "PLAY", Style::Success, {0, -250}, {360, 96});
-  ok->onClick.AddListener([popup] { popup->OnButtonOk(); });
-  Button* close = UI::MakeIconButton(panel, UiBits::Icon("common/icons/close.svg", 64), kSoftGrey, 72);
-  close->gameObject()->name = "ButtonClose";
-  UI::RectOf(close)->anchoredPosition = {272, 282};
-  close->onClick.AddListener([popup] { popup->OnButtonClose(); });
-  go->SetActive(false);
-}
-
 ResultTicTacToe* MakeResult(GameObject* canvas) {
-  auto* popup = MakePopup<ResultTicTacToe>(canvas, "PopupResult");
+  auto* popup = PopupFrame::MakePopup<ResultTicTacToe>(canvas, "PopupResult");
   GameObject* go = popup->gameObject();
   GameObject* panel = UI::MakePanel(go, {600, 720}, kCardDark);
-  popup->Che->transform()->SetAsLastSibling();
+  PopupFrame::RaiseBlocker(popup->Che.get());
   popup->BoardWin = UiBits::MakeImage(panel, "BoardWin", Art("trophy.svg", 220), {0, 170}, {220, 220})->gameObject();
   popup->BoardLose = UiBits::MakeImage(panel, "BoardLose", Art("shield.svg", 220), {0, 170}, {220, 220})->gameObject();
   Text* result = Label(panel, "", {0, 10}, {540, 72}, Style::TitleSize, Style::TextOnDark, true);
@@ -440,7 +373,7 @@ void BuildTicTacToeScene(Scene&) {
   MakeMenu(safe, map);
   ResultTicTacToe* result = MakeResult(popupSafe);
   MakeBoard(safe, map, result);
-  MakeChooser(popupSafe, map);
+  map->PopupSelect = MakeDifficultyChooser(popupSafe, DifficultyGame::TicTacToe);
 }
 
 }  // namespace twelve
