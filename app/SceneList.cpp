@@ -2,6 +2,7 @@
 // shows its placeholder screen.
 #include "app/SceneList.h"
 
+#include "games/chess/devtools/ChessEngineToolsScene.h"
 #include "games/tictactoe/scene/TicTacToeScene.h"
 #include "shell/HomeScene.h"
 #include "shell/PlaceholderScene.h"
@@ -30,6 +31,7 @@ std::vector<SceneDefinition> TwelveScenes() {
       Placeholder("Morvix", 9),
       Placeholder("Ludo", 10),
       Placeholder("Carrom", 11),
+      {"ChessEngineTools", BuildChessEngineToolsScene},  // developer scene, after the games
   };
 }
 

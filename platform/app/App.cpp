@@ -53,6 +53,7 @@ KeyCode MapKey(SDL_Keycode k) {
     case SDLK_RIGHT: return KeyCode::RightArrow;
     case SDLK_UP: return KeyCode::UpArrow;
     case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
     default: break;
   }
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
@@ -86,6 +87,8 @@ void PumpEvents() {
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
           InputSystem::PointerDown(InputSystem::kMousePointerId,
                                    ToScenePixels(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y));
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
+          InputSystem::SecondaryButton(true, ToScenePixels(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y));
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -96,6 +99,8 @@ void PumpEvents() {
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
           InputSystem::PointerUp(InputSystem::kMousePointerId,
                                  ToScenePixels(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y));
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
+          InputSystem::SecondaryButton(false, ToScenePixels(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y));
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:

@@ -16,6 +16,7 @@ struct State {
   std::vector<Touch> touches;
   int primary = kNone;
   bool mouseDown = false, mouseHeld = false, mouseUp = false;
+  bool secondaryDown = false, secondaryHeld = false, secondaryUp = false;
   Vec2 mousePos;
   std::array<bool, kKeys> held{}, down{}, up{};
   std::string text;
@@ -39,9 +40,9 @@ size_t Index(KeyCode k) {
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mouseDown; }
-bool Input::GetMouseButtonHeld(int button) { return button == 0 && S().mouseHeld; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseUp; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 ? S().mouseDown : button == 1 && S().secondaryDown; }
+bool Input::GetMouseButtonHeld(int button) { return button == 0 ? S().mouseHeld : button == 1 && S().secondaryHeld; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 ? S().mouseUp : button == 1 && S().secondaryUp; }
 Vec3 Input::mousePosition() { return S().mousePos; }
 
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
@@ -69,6 +70,7 @@ void Input::BeginFrame() {
     t.deltaPosition = {};
   }
   s.mouseDown = s.mouseUp = false;
+  s.secondaryDown = s.secondaryUp = false;
   s.down.fill(false);
   s.up.fill(false);
   s.text.clear();
@@ -111,6 +113,14 @@ void Input::ApplyUp(int id, Vec2 pos, bool canceled) {
     s.mouseUp = true;
     s.mousePos = pos;
   }
+}
+
+void Input::ApplySecondary(bool down, Vec2 pos) {
+  State& s = S();
+  if (down && !s.secondaryHeld) s.secondaryDown = true;
+  if (!down && s.secondaryHeld) s.secondaryUp = true;
+  s.secondaryHeld = down;
+  if (s.primary == kNone) s.mousePos = pos;
 }
 
 void Input::ApplyKey(KeyCode k, bool isDown) {

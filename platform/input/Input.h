@@ -22,7 +22,8 @@ struct Touch {
 
 class Input {
  public:
-  // Button 0 is the primary pointer: the mouse, or the first finger down while none was.
+  // Button 0 is the primary pointer: the mouse, or the first finger down while none was. Button 1 is the
+  // mouse's secondary button (it moves no pointer and reaches no UI).
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonHeld(int button);
   static bool GetMouseButtonUp(int button);
@@ -46,6 +47,7 @@ class Input {
   static void ApplyDown(int id, Vec2 pos);
   static void ApplyMove(int id, Vec2 pos);
   static void ApplyUp(int id, Vec2 pos, bool canceled);
+  static void ApplySecondary(bool down, Vec2 pos);
   static void ApplyKey(KeyCode key, bool down);
   static void ApplyText(const std::string& utf8);
   static void Clear();

@@ -14,7 +14,7 @@ namespace twelve {
 namespace {
 
 struct Event {
-  enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text } kind;
+  enum class Kind { Down, Move, Up, Cancel, SecondaryDown, SecondaryUp, KeyDown, KeyUp, Text } kind;
   int id = 0;
   Vec2 pos;
   KeyCode key = KeyCode::None;
@@ -55,6 +55,9 @@ void InputSystem::PointerDown(int id, Vec2 pos) { Push(Event::Kind::Down, id, po
 void InputSystem::PointerMove(int id, Vec2 pos) { Push(Event::Kind::Move, id, pos); }
 void InputSystem::PointerUp(int id, Vec2 pos) { Push(Event::Kind::Up, id, pos); }
 void InputSystem::PointerCancel(int id) { Push(Event::Kind::Cancel, id); }
+void InputSystem::SecondaryButton(bool down, Vec2 pos) {
+  Push(down ? Event::Kind::SecondaryDown : Event::Kind::SecondaryUp, 0, pos);
+}
 void InputSystem::KeyDown(KeyCode key) { Push(Event::Kind::KeyDown, 0, {}, key); }
 void InputSystem::KeyUp(KeyCode key) { Push(Event::Kind::KeyUp, 0, {}, key); }
 void InputSystem::Text(const std::string& utf8) { Push(Event::Kind::Text, 0, {}, KeyCode::None, utf8); }
@@ -88,6 +91,8 @@ void InputSystem::ProcessFrame() {
         EventSystem::HandleUp(e.id, pos, cancel);
         break;
       }
+      case Event::Kind::SecondaryDown:
+      case Event::Kind::SecondaryUp: Input::ApplySecondary(e.kind == Event::Kind::SecondaryDown, e.pos); break;
       case Event::Kind::KeyDown:
         Input::ApplyKey(e.key, true);
         EventSystem::HandleKey(e.key);

@@ -24,6 +24,8 @@ class InputSystem {
   static void PointerMove(int id, Vec2 pos);
   static void PointerUp(int id, Vec2 pos);
   static void PointerCancel(int id);
+  // The mouse's secondary button: polled state only (Input button 1).
+  static void SecondaryButton(bool down, Vec2 pos);
   static void KeyDown(KeyCode key);
   static void KeyUp(KeyCode key);
   static void Text(const std::string& utf8);

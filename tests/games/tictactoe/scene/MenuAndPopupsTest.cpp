@@ -1,6 +1,9 @@
 // The menu, the difficulty chooser and the result popup through the screens: the chosen level reaches
 // the board before the match starts, and the campaign's progress and loss counter are stored.
+#include "games/common/scene/DifficultyChooserView.h"
+#include "games/common/scene/DifficultyTargets.h"
 #include "games/common/scene/PopupSelectDiffiCulty.h"
+#include "platform/core/Log.h"
 #include "games/common/scene/TouchDifficult.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
@@ -79,6 +82,45 @@ TEST_F(MenuAndPopupsTest, TheChooserWritesTheLevelBeforeTheMatchStarts) {
   EXPECT_EQ(BoardController::mode, 0);
   EXPECT_EQ(Board()->TextDifficult->text, "EASY MODE");
   EXPECT_TRUE(Board()->IsCom);
+}
+
+// Another game's opponent, as air hockey and carrom will register theirs.
+class StubOpponent : public Component {
+ public:
+  int level = -1;
+  int started = 0;
+  void Awake() override {
+    DifficultyTargets::Set(DifficultyGame::Carrom, this, {[this](int l) { level = l; }, [this] { ++started; }});
+  }
+};
+
+TEST_F(MenuAndPopupsTest, TheSameChooserServesAnotherGame) {
+  GameObject* host = GameObject::Create("StubCarrom");
+  auto* stub = host->AddComponent<StubOpponent>();
+  PopupSelectDiffiCulty* chooser = MakeDifficultyChooser(harness->Find("CanvasPopup"), DifficultyGame::Carrom);
+  const int ticTacToeMode = BoardController::mode;
+  chooser->Show();
+  harness->Seconds(0.4);
+  EXPECT_EQ(stub->level, 1);
+  TapStrip(-200);
+  EXPECT_EQ(stub->level, 0);
+  EXPECT_EQ(BoardController::mode, ticTacToeMode) << "only the served game hears the choice";
+  ASSERT_TRUE(harness->Tap("ButtonOk"));
+  harness->Seconds(0.4);
+  EXPECT_EQ(stub->started, 1);
+  EXPECT_FALSE(BoardShown());
+
+  // Once that game's scene object is gone the chooser reaches nothing, and says so.
+  Destroy(host);
+  harness->Frames(1);
+  Log::SetCapture(true);
+  Log::ClearCaptured();
+  chooser->Show();
+  harness->Seconds(0.4);
+  TapStrip(200);
+  EXPECT_EQ(chooser->TextDifficult->text, "HARD");
+  EXPECT_NE(Log::Captured().find("no game of type 2"), std::string::npos);
+  Log::SetCapture(false);
 }
 
 TEST_F(MenuAndPopupsTest, FreeGamesFollowThePage) {
