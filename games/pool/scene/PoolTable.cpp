@@ -61,8 +61,20 @@ void PoolTable::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;
 }
 
-// The table object is shown by the menu; its first frame starts the match.
-void PoolTable::Start() { controller_->Start(); }
+// The table object is shown by the menu; its first frame starts the match. The tutorial's layout moves
+// only the cue ball and ball 1, so the scene lays the other balls out of play, off the table, for it.
+void PoolTable::Start() {
+  if (CGlobal::PoolMode == EPoolMode::Tutorial) {
+    for (int id = 2; id < kBallCount; ++id) {
+      CBall& b = pool_->BallList[id];
+      b.Reset();
+      b.State = CBall::BallState::Pocket;
+      b.Visible = false;
+      b.SetAllPosition({40.0 + id, 40, 6});
+    }
+  }
+  controller_->Start();
+}
 
 void PoolTable::StartGame() { controller_->StartGame(); }
 

@@ -136,6 +136,7 @@ TEST_F(PoolSceneTest, FirstVisitRunsTheTutorialAndPottingBallOneStoresItAndShows
   ASSERT_TRUE(harness->RunUntil([&] { return Prefs::GetInt("TutorialPool", 0) == 1; }, 15));
   harness->Frames(3);
   EXPECT_TRUE(Active("Map")) << "the reloaded scene shows the menu";
+  Screenshot("menu.png");
   EXPECT_FALSE(Active("Game"));
 }
 
