@@ -366,14 +366,12 @@ void BuildTicTacToeScene(Scene&) {
   GameObject* popups = UI::CreateObject("CanvasPopup");
   Canvas* popupCanvas = popups->AddComponent<Canvas>();
   popupCanvas->sortingOrder = 100;
-  GameObject* popupSafe = Stretched(popups, "Safe");
-  popupSafe->AddComponent<SafeArea>();
 
   MapTicTacToe* map = nullptr;
   MakeMenu(safe, map);
-  ResultTicTacToe* result = MakeResult(popupSafe);
+  ResultTicTacToe* result = MakeResult(popups);
   MakeBoard(safe, map, result);
-  map->PopupSelect = MakeDifficultyChooser(popupSafe, DifficultyGame::TicTacToe);
+  map->PopupSelect = MakeDifficultyChooser(popups, DifficultyGame::TicTacToe);
 }
 
 }  // namespace twelve
