@@ -133,6 +133,7 @@ TEST_F(MenuAndPopupsTest, FreeGamesFollowThePage) {
     EXPECT_EQ(static_cast<int>(BoardController::chessBoard.size()), c.side);
     EXPECT_TRUE(Shown("Xien" + std::to_string(c.toWin)));
     EXPECT_EQ(Board()->TextPlayer1->text, "PLAYER 1");
+    EXPECT_EQ(Board()->Turn(), c.page % 2 == 0 ? 1 : 2) << "the scene's first match begins with O, then they alternate";
     ASSERT_TRUE(harness->Tap("ButtonBack"));
     EXPECT_TRUE(Shown("MenuTicTacToe"));
     EXPECT_EQ(MapTicTacToe::CountDiff, c.page);
