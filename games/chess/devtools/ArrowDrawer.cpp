@@ -29,6 +29,7 @@ void ArrowDrawer::Update() {
 }
 
 void ArrowDrawer::CreateArrow(Coord from, Coord to, Color colour) {
+  if (!boardUI) return;
   GameObject* arrow = GameObject::Create("Arrow", gameObject());
   // The drawer's own object may sit anywhere: place the arrow at the board's square centres in world space.
   Vec3 start = boardUI->transform()->TransformPoint(boardUI->PositionFromCoord(from));

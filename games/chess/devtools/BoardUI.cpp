@@ -41,7 +41,12 @@ void BoardUI::Update() {
   animationT_ += Time::deltaTime() / moveAnimationSeconds;
   Coord start = BoardRepresentation::CoordFromIndex(animatedMove_.StartSquare());
   Coord target = BoardRepresentation::CoordFromIndex(animatedMove_.TargetSquare());
-  Transform* piece = squarePieceRenderers[start.fileIndex][start.rankIndex]->transform();
+  SpriteRenderer* renderer = PieceRenderer(start);
+  if (!renderer) {
+    animating_ = false;
+    return;
+  }
+  Transform* piece = renderer->transform();
   Vec3 from = PositionFromCoord(start, 0), to = PositionFromCoord(target, 0);
   // The sprite is a child of its square, so the slide is written relative to the start square.
   float t = Mathf::Clamp01(animationT_);
@@ -75,16 +80,11 @@ void BoardUI::OnMoveMade(const Board& board, Move move, bool animate) {
     animationT_ = 0;
     animating_ = true;
     Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
-    const SquareColours& c = ColoursOf(start);
-    squareRenderers[start.fileIndex][start.rankIndex]->color = c.moveFromHighlight;
+    SetSquareColour(start, boardTheme.lightSquares.moveFromHighlight, boardTheme.darkSquares.moveFromHighlight);
   } else {
     UpdatePosition(board);
     ResetSquareColours(true);
   }
-}
-
-const SquareColours& BoardUI::ColoursOf(Coord square) const {
-  return square.IsLightSquare() ? boardTheme.lightSquares : boardTheme.darkSquares;
 }
 
 void BoardUI::SetSquareColour(Coord square, const Color& light, const Color& dark) {
@@ -123,15 +123,15 @@ void BoardUI::HighlightLegalMoves(const Board& board, Coord fromSquare) {
 }
 
 void BoardUI::DragPiece(Coord pieceCoord, Vec2 mousePos) {
-  if (!Valid(pieceCoord)) return;
-  Transform* piece = squarePieceRenderers[pieceCoord.fileIndex][pieceCoord.rankIndex]->transform();
+  SpriteRenderer* renderer = PieceRenderer(pieceCoord);
+  if (!renderer) return;
+  Transform* piece = renderer->transform();
   Vec3 local = transform()->InverseTransformPoint(Vec3(mousePos));
   piece->localPosition = local - PositionFromCoord(pieceCoord, 0) + Vec3{0, 0, pieceDragDepth};
 }
 
 void BoardUI::ResetPiecePosition(Coord pieceCoord) {
-  if (!Valid(pieceCoord)) return;
-  squarePieceRenderers[pieceCoord.fileIndex][pieceCoord.rankIndex]->transform()->localPosition = {0, 0, pieceDepth};
+  if (SpriteRenderer* renderer = PieceRenderer(pieceCoord)) renderer->transform()->localPosition = {0, 0, pieceDepth};
 }
 
 bool BoardUI::TryGetSquareUnderMouse(Vec2 mouseWorld, Coord& selectedCoord) const {

@@ -56,7 +56,8 @@ class BoardUI : public Component {
 
  private:
   void SetSquareColour(Coord square, const Color& light, const Color& dark);
-  const SquareColours& ColoursOf(Coord square) const;
+  // The piece sprite's renderer of a square; null off the board or before the squares exist.
+  SpriteRenderer* PieceRenderer(Coord c) const { return Valid(c) ? squarePieceRenderers[c.fileIndex][c.rankIndex] : nullptr; }
   bool Valid(Coord c) const { return c.fileIndex >= 0 && c.fileIndex < 8 && c.rankIndex >= 0 && c.rankIndex < 8; }
 
   MoveGenerator moveGenerator_;

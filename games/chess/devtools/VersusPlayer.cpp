@@ -29,7 +29,14 @@ void VersusPlayer::Start() {
   };
 }
 
+VersusPlayer::~VersusPlayer() {
+  // The folder keeps calling the player it was given: tell it this one is gone.
+  if (player_ && communication && communication->Files()) communication->Files()->onManagerUpdated = nullptr;
+}
+
 void VersusPlayer::Update() {
+  // The match player writes through the folder component's files: never past that component's end.
+  if (player_ && !communication) player_.reset();
   if (!player_) return;
   player_->Update();
   const Board& board = player_->GetBoard();

@@ -26,6 +26,8 @@ class VersusPlayer : public Component {
   Ref<VersusCommunication> communication;
   int logUILines = 20;
 
+  ~VersusPlayer() override;
+
   void Start() override;
   void Update() override;
 
