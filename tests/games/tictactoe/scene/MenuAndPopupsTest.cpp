@@ -1,5 +1,7 @@
 // The menu, the difficulty chooser and the result popup through the screens: the chosen level reaches
 // the board before the match starts, and the campaign's progress and loss counter are stored.
+#include <algorithm>
+
 #include "games/common/scene/DifficultyChooserView.h"
 #include "games/common/scene/DifficultyTargets.h"
 #include "games/common/scene/PopupSelectDiffiCulty.h"
@@ -138,6 +140,9 @@ TEST_F(MenuAndPopupsTest, FreeGamesFollowThePage) {
     EXPECT_TRUE(Shown("MenuTicTacToe"));
     EXPECT_EQ(MapTicTacToe::CountDiff, c.page);
   }
+  const std::vector<std::string> sent = analytics->Names();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "Play_TicTacToe"), 4) << "one start event a match";
+  EXPECT_EQ(Prefs::GetInt("CountLogXO", 0), 4);
   // The pager comes back on the last free game's board when the scene opens again.
   Controller::Instance->LoadScene("Home", false);
   ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
