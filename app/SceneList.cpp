@@ -3,6 +3,7 @@
 #include "app/SceneList.h"
 
 #include "games/chess/devtools/ChessEngineToolsScene.h"
+#include "games/pool/scene/PoolScene.h"
 #include "games/tictactoe/scene/TicTacToeScene.h"
 #include "shell/HomeScene.h"
 #include "shell/PlaceholderScene.h"
@@ -23,7 +24,7 @@ std::vector<SceneDefinition> TwelveScenes() {
       Placeholder("WaterSort", 1),
       Placeholder("Hockey", 2),
       Placeholder("HexaFall", 3),
-      Placeholder("PoolGame", 4),
+      {"PoolGame", BuildPoolScene},
       Placeholder("Chess", 5),
       Placeholder("GameArrow", 6),
       Placeholder("BlockPuzzle", 7),
