@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "games/pool/rules/CPool.h"
+#include "games/pool/scene/PoolTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/gfx/SpriteRenderer.h"
@@ -39,8 +39,9 @@ void BallOrientation::Turn(float ax, float ay, float az, float degrees) {
 }
 
 void BallView::LateUpdate() {
-  if (!Pool || Id < 0 || Id >= kBallCount) return;
-  CBall& ball = Pool->BallList[Id];
+  PoolTable* table = Table.get();
+  if (!table || Id < 0 || Id >= kBallCount) return;
+  CBall& ball = table->Pool().BallList[Id];
   if (ball.RotationReset) {
     Orientation = {};
     ball.RotationReset = false;

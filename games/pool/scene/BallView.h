@@ -11,7 +11,7 @@ class SpriteRenderer;
 
 namespace twelve::pool {
 
-class CPool;
+class PoolTable;
 
 // A rotation of the ball's body (unit quaternion, single precision is plenty for drawing).
 struct BallOrientation {
@@ -24,7 +24,7 @@ struct BallOrientation {
 
 class BallView : public Component {
  public:
-  CPool* Pool = nullptr;
+  Ref<PoolTable> Table;
   int Id = 0;
   Ref<SpriteRenderer> Shadow;
   BallOrientation Orientation;

@@ -20,20 +20,20 @@ void CueController::OnPointerDown(PointerEventData& e) {
   e.useDragThreshold = false;  // the cue follows from the first movement
   down_ = true;
   pointer_ = e.pointerId;
-  CVector3 p = TablePoint(Table, e.position);
+  CVector3 p = TablePoint(Table.get(), e.position);
   Table->Pool().TapToAim(p);
   Table->Game().CuePointerDown(p);
 }
 
 void CueController::OnDrag(PointerEventData& e) {
   if (!Table || !down_ || e.pointerId != pointer_) return;
-  Table->Game().CueDrag(TablePoint(Table, e.position));
+  Table->Game().CueDrag(TablePoint(Table.get(), e.position));
 }
 
 void CueController::OnPointerUp(PointerEventData& e) {
   if (!Table || !down_ || e.pointerId != pointer_) return;
   down_ = false;
-  Table->Game().CuePointerUp(TablePoint(Table, e.position));
+  Table->Game().CuePointerUp(TablePoint(Table.get(), e.position));
 }
 
 }  // namespace twelve::pool

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace twelve::pool {
@@ -11,7 +12,7 @@ class PoolTable;
 
 class CueController : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
  public:
-  PoolTable* Table = nullptr;
+  Ref<PoolTable> Table;
 
   void OnPointerDown(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;

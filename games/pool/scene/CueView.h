@@ -14,7 +14,7 @@ class PoolTable;
 
 class CueView : public Component {
  public:
-  PoolTable* Table = nullptr;
+  Ref<PoolTable> Table;
   Ref<GameObject> Cue;   // under the table root; its sprite child lies along -x with the tip at the origin
   Ref<GameObject> Hand;  // the ball-in-hand icon
 

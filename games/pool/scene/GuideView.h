@@ -19,7 +19,7 @@ struct GuideLine;
 
 class GuideView : public Component {
  public:
-  PoolTable* Table = nullptr;
+  Ref<PoolTable> Table;
   Ref<SpriteRenderer> Ghost;
   Ref<LineRenderer> Aim1, Aim2;
   std::array<Ref<LineRenderer>, 8> Aim3;  // entry k for the balls k and k + 8 (entry 0 the eight ball)

@@ -157,12 +157,11 @@ TableParts BuildTable() {
   rail->transform()->SetLocalRotation(-kTableTurn);
   AddSprite(rail, Art("rail.svg", kArtPixelsPerUnit), kOrderRail);
 
-  CPool& pool = table->Pool();
   SpritePtr shadow = Sprite::Circle(64)->WithPixelsPerUnit(64 / 1.08f);
   for (int id = 0; id < kBallCount; ++id) {
     GameObject* ball = Child("Ball" + std::to_string(id), root, {0, 0, 0});
     auto* view = ball->AddComponent<BallView>();
-    view->Pool = &pool;
+    view->Table = table;
     view->Id = id;
     auto* r = ball->AddComponent<BallRenderer>();
     r->Id = id;

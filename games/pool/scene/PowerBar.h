@@ -19,7 +19,7 @@ class PoolTable;
 
 class PowerBar : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
  public:
-  PoolTable* Table = nullptr;
+  Ref<PoolTable> Table;
   Ref<RectTransform> ObjectPower;              // the knob, placed from the bar's top
   std::array<Ref<GameObject>, 3> BarList;      // one highlight per third of the range
   Ref<GameObject> Tutorial, Play;              // the two forms of the bar

@@ -18,7 +18,7 @@ class SlidePanel;
 
 class SpinPad : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
  public:
-  PoolTable* Table = nullptr;
+  Ref<PoolTable> Table;
   Ref<RectTransform> Pointer;       // the large marker on the pad
   Ref<RectTransform> PointerSmall;  // the small marker on the button
   Ref<GameObject> Panel;            // the pad itself

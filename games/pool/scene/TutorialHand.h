@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace twelve::pool {
 
@@ -9,7 +10,7 @@ class PoolTable;
 
 class TutorialHand : public Component {
  public:
-  PoolTable* Table = nullptr;
+  Ref<PoolTable> Table;
   float Period = 1.6f;  // seconds of one sweep there and back
   float Sweep = 3.0f;   // table units either side
 
