@@ -38,7 +38,6 @@ TEST_F(PerftToolTest, DivideComparisonNamesTheMismatches) {
   InputSystem::KeyDown(KeyCode::Space);
   harness_->Frames(1);
   InputSystem::KeyUp(KeyCode::Space);
-  EXPECT_FALSE(perft_->RunSingleTest()) << "one count at a time";
   std::string log = Finish();
   EXPECT_EQ(log.find("a2a3"), std::string::npos) << "a matching count is not logged";
   EXPECT_NE(log.find("e2e4: Expected 21 but had 20\n"
@@ -47,6 +46,13 @@ TEST_F(PerftToolTest, DivideComparisonNamesTheMismatches) {
       << log;
   EXPECT_NE(log.find("Expected move: e7e5, but was not found.\n"), std::string::npos) << log;
   EXPECT_NE(log.find("Num nodes: 400 at depth: 2 in "), std::string::npos) << log;
+
+  // One count at a time: a second start while one runs is refused.
+  perft_->depth = 4;
+  perft_->divide = false;
+  EXPECT_TRUE(perft_->RunSingleTest());
+  EXPECT_FALSE(perft_->RunSingleTest());
+  EXPECT_NE(Finish().find("Num nodes: 197281 at depth: 4"), std::string::npos);
 }
 
 TEST_F(PerftToolTest, SuitesFromTheirText) {

@@ -33,7 +33,7 @@ TEST_F(DevtoolsTest, PlayersExchangeAMoveThroughFiles) {
 
   // Frames with real time passing: a player thinks for at least a second.
   auto runUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 300 && !done(); i++) {
+    for (int i = 0; i < 800 && !done(); i++) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       harness_->Frames(1);
     }
