@@ -73,6 +73,8 @@ void PoolTable::Start() {
       b.SetAllPosition({40.0 + id, 40, 6});
     }
   }
+  // The guide's objects start shown, as the tutorial (which has no turn change to show them) needs.
+  controller_->Guide.Show();
   controller_->Start();
 }
 

@@ -112,6 +112,7 @@ TEST_F(PoolSceneTest, FirstVisitRunsTheTutorialAndPottingBallOneStoresItAndShows
   EXPECT_EQ(TextOf("TextTutorial"), "Drag your finger to move the cue!");
   EXPECT_FALSE(Active("GameUI/PanelPlayer"));
   EXPECT_FALSE(Active("GameUI/PowerBar/Content")) << "no power bar before the aim";
+  EXPECT_TRUE(table().Game().Guide.Visible && table().Game().Guide.GhostEnabled) << "the guide shows where to aim";
   harness->Frames(20);
   Screenshot("tutorial_aim.png");
 
