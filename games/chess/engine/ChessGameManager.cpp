@@ -16,15 +16,19 @@ void Trace(const std::string& text) { EngineTrace::Append(text); }
 }  // namespace
 
 ChessGameManager::ChessGameManager()
-    : randomNumbersPath(EngineAssets::RandomNumbersPath()),
-      board_(std::make_unique<Board>()),
+    : board_(std::make_unique<Board>()),
       searchBoard_(std::make_shared<Board>()) {}
 
 ChessGameManager::~ChessGameManager() = default;
 
 void ChessGameManager::EnsureZobrist() {
   // The numbers never change during a run; filling them again while a search reads them would race.
-  if (!Zobrist::IsInitialized()) Zobrist::InitZobrist(randomNumbersPath);
+  if (Zobrist::IsInitialized()) return;
+  if (randomNumbersPath.empty()) {
+    EngineAssets::InitZobrist();
+  } else {
+    Zobrist::InitZobrist(randomNumbersPath);
+  }
 }
 
 void ChessGameManager::Start() { EnsureZobrist(); }

@@ -45,7 +45,8 @@ class ChessGameManager : public Component {
   MatchLink matchLink;
   // Receives the engine's trace lines (the chess screen's debug text), on the main thread.
   std::function<void(const std::string&)> debugTextSink;
-  // Where the Zobrist numbers are read from (the streaming folder by default).
+  // A numbers file to read the Zobrist numbers from instead of the streaming folder's (empty: the
+  // streaming folder's, through the asset loader).
   std::string randomNumbersPath;
 
   ChessGameManager();

@@ -1,44 +1,42 @@
-// Asset paths of the engine driver.
+// Asset paths and reads of the engine driver, through the platform's asset loader.
 #include "games/chess/engine/EngineAssets.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include "games/chess/engine/Zobrist.h"
 #include "platform/core/Log.h"
-
-#ifndef TWELVE_ASSET_DIR
-#define TWELVE_ASSET_DIR "assets"
-#endif
+#include "platform/store/Assets.h"
+#include "platform/store/StreamingAssets.h"
 
 namespace twelve::chess {
 
-std::string EngineAssets::AssetRoot() {
-  const char* env = std::getenv("TWELVE_ASSET_DIR");
-  return (env && *env) ? std::string(env) : std::string(TWELVE_ASSET_DIR);
-}
+namespace {
+constexpr const char* bookAsset = "chess/book.txt";
+}  // namespace
+
+std::string EngineAssets::AssetRoot() { return Assets::Root(); }
 
 std::string EngineAssets::RandomNumbersPath() {
-  return AssetRoot() + "/streaming/" + Zobrist::randomNumbersFileName;
+  return StreamingAssets::Path(Zobrist::randomNumbersFileName).value_or(StreamingAssets::Root() + "/" +
+                                                                         Zobrist::randomNumbersFileName);
 }
 
-std::string EngineAssets::BookPath() { return AssetRoot() + "/chess/book.txt"; }
+std::string EngineAssets::BookPath() { return Assets::FullPath(bookAsset).value_or(AssetRoot() + "/" + bookAsset); }
+
+void EngineAssets::InitZobrist() {
+  std::string text;
+  bool found = StreamingAssets::Read(Zobrist::randomNumbersFileName, text);
+  Zobrist::InitZobristFromText(found ? &text : nullptr, RandomNumbersPath());
+}
 
 std::shared_ptr<const std::string> EngineAssets::BookText() {
   static std::mutex mutex;
   static std::shared_ptr<const std::string> cached;
   std::lock_guard<std::mutex> lock(mutex);
   if (!cached) {
-    std::ifstream in(BookPath(), std::ios::binary);
-    std::stringstream text;
-    if (in) {
-      text << in.rdbuf();
-    } else {
-      Log::Warning("Chess opening book not found: " + BookPath());
-    }
-    cached = std::make_shared<const std::string>(text.str());
+    std::string text;
+    if (!Assets::ReadText(bookAsset, text)) Log::Warning("Chess opening book not found: " + BookPath());
+    cached = std::make_shared<const std::string>(std::move(text));
   }
   return cached;
 }

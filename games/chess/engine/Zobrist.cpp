@@ -55,16 +55,29 @@ bool Zobrist::WriteRandomNumbers(const std::string& path) {
   return static_cast<bool>(out);
 }
 
+namespace {
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+}  // namespace
+
 bool Zobrist::ReadRandomNumbers(const std::string& path, std::vector<uint64_t>& out) {
   out.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadFile(path, text)) {
     EngineTrace::Log("Zobrist numbers file not found: " + path);
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string text = ss.str();
+  return ParseRandomNumbers(text, out, path);
+}
+
+bool Zobrist::ParseRandomNumbers(const std::string& text, std::vector<uint64_t>& out, const std::string& source) {
+  out.clear();
   size_t pos = 0;
   while (pos <= text.size() && static_cast<int>(out.size()) < numRandomNumbers) {
     size_t comma = text.find(',', pos);
@@ -74,7 +87,7 @@ bool Zobrist::ReadRandomNumbers(const std::string& path, std::vector<uint64_t>& 
     const char* last = text.data() + end;
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec != std::errc() || ptr != last || first == last) {
-      EngineTrace::Log("Zobrist numbers file is malformed at number " + std::to_string(out.size() + 1) + ": " + path);
+      EngineTrace::Log("Zobrist numbers file is malformed at number " + std::to_string(out.size() + 1) + ": " + source);
       out.clear();
       return false;
     }
@@ -84,7 +97,7 @@ bool Zobrist::ReadRandomNumbers(const std::string& path, std::vector<uint64_t>& 
   }
   if (static_cast<int>(out.size()) < numRandomNumbers) {
     EngineTrace::Log("Zobrist numbers file holds " + std::to_string(out.size()) + " of " +
-                     std::to_string(numRandomNumbers) + " numbers: " + path);
+                     std::to_string(numRandomNumbers) + " numbers: " + source);
     out.clear();
     return false;
   }
@@ -106,8 +119,15 @@ void Zobrist::Fill(const std::vector<uint64_t>& numbers) {
 }
 
 void Zobrist::InitZobrist(const std::string& randomNumbersPath) {
+  std::string text;
+  bool found = ReadFile(randomNumbersPath, text);
+  InitZobristFromText(found ? &text : nullptr, randomNumbersPath);
+}
+
+void Zobrist::InitZobristFromText(const std::string* text, const std::string& source) {
   std::vector<uint64_t> numbers;
-  if (!ReadRandomNumbers(randomNumbersPath, numbers)) {
+  if (!text) EngineTrace::Log("Zobrist numbers file not found: " + source);
+  if (!text || !ParseRandomNumbers(*text, numbers, source)) {
     EngineTrace::Log("Create");  // generated in memory; the content folder is not written
     numbers = GenerateRandomNumbers();
   }

@@ -29,12 +29,17 @@ class Zobrist {
   static void InitZobrist(const std::string& randomNumbersPath);
   // Fills the tables from generated numbers only.
   static void InitZobrist();
+  // Fills the tables from the numbers file's text as the asset loader read it; from the generated numbers
+  // when there is no text or it is damaged (`source` names the file in the log line).
+  static void InitZobristFromText(const std::string* text, const std::string& source);
   static bool IsInitialized();
 
   static uint64_t CalculateZobristKey(const Board& board);
 
   // The numbers of the file in order; false (with a log line) when the file is missing or malformed.
   static bool ReadRandomNumbers(const std::string& path, std::vector<uint64_t>& out);
+  // The same for text already read; `source` names it in the log line.
+  static bool ParseRandomNumbers(const std::string& text, std::vector<uint64_t>& out, const std::string& source);
   // The 1050 numbers of the fixed seed, in file order.
   static std::vector<uint64_t> GenerateRandomNumbers();
   // The file's text: the numbers in decimal joined by ",", with no line break.

@@ -1,7 +1,12 @@
 // The engine driver: book moves through the delay, threaded searches with their time-out, the hand-over to
 // the match controller, move mirroring, and the trace lines flushed on the main thread.
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+
+#include <unistd.h>
 
 #include "tests/games/chess/ChessTestSupport.h"
 #include "games/chess/engine/AIPlayer.h"
@@ -260,6 +265,42 @@ TEST_F(Driver, GameState) {
     ASSERT_TRUE(manager->SetupNewGame(c.fen, true)) << c.fen;
     EXPECT_EQ(manager->GetGameState(), c.result) << c.fen;
   }
+}
+
+// The numbers come from the asset folder's streaming files, through the asset loader; a missing or damaged
+// file gives the generated numbers.
+TEST_F(Driver, ReadsTheNumbersFromTheStreamingFolder) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("chess-assets-" + std::to_string(::getpid()));
+  const std::string shipped = std::getenv("TWELVE_ASSET_DIR") ? std::getenv("TWELVE_ASSET_DIR") : "";
+  std::vector<uint64_t> counting(Zobrist::numRandomNumbers);
+  for (size_t i = 0; i < counting.size(); i++) counting[i] = i + 1;
+  const auto generated = Zobrist::GenerateRandomNumbers();
+  struct Case {
+    const char* name;
+    const char* text;  // nullptr: no file
+    uint64_t first, last;
+  };
+  const std::string countingText = Zobrist::RandomNumbersText(counting);
+  const Case cases[] = {
+      {"present", countingText.c_str(), 1, 1050},
+      {"missing", nullptr, generated.front(), generated.back()},
+      {"damaged", "1,2,x", generated.front(), generated.back()},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(root);
+    fs::create_directories(root / "streaming");
+    if (c.text) std::ofstream(root / "streaming" / "RandomNumbers.txt", std::ios::binary) << c.text;
+    setenv("TWELVE_ASSET_DIR", root.c_str(), 1);
+    EngineAssets::InitZobrist();
+    EXPECT_EQ(Zobrist::piecesArray[0][0][0], c.first) << c.name;
+    EXPECT_EQ(Zobrist::sideToMove, c.last) << c.name;
+    EXPECT_EQ(fs::exists(root / "streaming" / "RandomNumbers.txt"), c.text != nullptr) << c.name << ": nothing is written";
+  }
+  setenv("TWELVE_ASSET_DIR", shipped.c_str(), 1);
+  fs::remove_all(root);
+  EngineAssets::InitZobrist();
+  EXPECT_EQ(Zobrist::sideToMove, generated.back());
 }
 
 }  // namespace
