@@ -1,8 +1,8 @@
 // The developer scene end to end: the tab bar shows one tool at a time, the match folder appears only once
 // its tab is opened, the PGN copy is logged headless, frames stay fast, and each tab's picture is saved
 // (build dir, chess-tools-<tab>.png) for a look.
-#include <algorithm>
-#include <chrono>
+#include <time.h>
+
 #include <filesystem>
 
 #include "games/chess/devtools/AnalysisBoard.h"
@@ -14,6 +14,12 @@
 
 namespace twelve::chess::devtools::test {
 namespace {
+
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 TEST_F(DevtoolsTest, TabsSwitchToolsAndFramesStayFast) {
   // The match tab writes under the working directory: work in a temporary one.
@@ -51,13 +57,10 @@ TEST_F(DevtoolsTest, TabsSwitchToolsAndFramesStayFast) {
     }
     EXPECT_EQ(std::filesystem::exists(work / "Communication"), i == 4) << names[i];
     harness_->Frames(2);
-    // The best of three runs of ten frames, so a busy machine's hiccup does not count.
-    double ms = 1e9;
-    for (int run = 0; run < 3; run++) {
-      auto started = std::chrono::steady_clock::now();
-      harness_->Frames(10);
-      ms = std::min(ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() / 10);
-    }
+    // The main thread's own time, so other processes on a busy machine do not count.
+    double before = ThreadMs();
+    harness_->Frames(30);
+    double ms = (ThreadMs() - before) / 30;
     EXPECT_LT(ms, 16) << names[i];
     harness_->Screenshot(std::string(TWELVE_BINARY_DIR) + "/chess-tools-" + names[i] + ".png");
   }
