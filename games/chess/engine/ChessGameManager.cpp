@@ -4,6 +4,7 @@
 #include "games/chess/engine/AIPlayer.h"
 #include "games/chess/engine/EngineAssets.h"
 #include "games/chess/engine/EngineTrace.h"
+#include "games/chess/engine/FenUtility.h"
 #include "games/chess/engine/HumanPlayer.h"
 #include "games/chess/engine/MoveGenerator.h"
 #include "games/chess/engine/Zobrist.h"
@@ -146,6 +147,42 @@ void ChessGameManager::RequestMoveFromAI() {
 void ChessGameManager::OnMoveChosen(Move move) {
   if (!matchLink.usesManagedEngine || !matchLink.usesManagedEngine() || !matchLink.onMoveFromAI) return;
   matchLink.onMoveFromAI(move.StartSquare(), move.TargetSquare(), PromotionCodeFromFlag(move.MoveFlag()));
+}
+
+void ChessGameManager::NewGame(bool humanPlaysWhite) {
+  NewGame(humanPlaysWhite ? PlayerType::Human : PlayerType::AI, humanPlaysWhite ? PlayerType::AI : PlayerType::Human);
+}
+
+void ChessGameManager::NewComputerVersusComputerGame() { NewGame(PlayerType::AI, PlayerType::AI); }
+
+void ChessGameManager::NewGame(PlayerType whiteType, PlayerType blackType) {
+  EnsureZobrist();
+  gameMoves.clear();
+  auto newBoard = std::make_unique<Board>();
+  auto newSearchBoard = std::make_shared<Board>();
+  std::string fen = loadCustomPosition ? customPosition : FenUtility::startFen;
+  std::string error;
+  if (!newBoard->LoadPosition(fen, &error)) {
+    Log::Error("Chess engine: custom position refused, the game starts from the standard position: " + error);
+    fen = FenUtility::startFen;
+    newBoard->LoadPosition(fen);
+  }
+  newSearchBoard->LoadPosition(fen);
+  board_ = std::move(newBoard);
+  searchBoard_ = std::move(newSearchBoard);
+  if (onPositionLoaded) onPositionLoaded();
+
+  playerToMove_ = nullptr;
+  whitePlayer_ = CreatePlayer(whiteType, false);
+  blackPlayer_ = CreatePlayer(blackType, false);
+  gameResult = Result::Playing;
+
+  gameResult = GetGameState();
+  if (gameResult != Result::Playing) {
+    Log::Info("Game Over");
+    return;
+  }
+  RequestMoveFromAI();
 }
 
 ChessGameManager::Result ChessGameManager::GetGameState() const {

@@ -29,6 +29,9 @@ class ChessGameManager : public Component {
   };
 
   std::function<void()> onPositionLoaded;
+  // The engine's own screens start their games from this position instead of the standard start.
+  bool loadCustomPosition = false;
+  std::string customPosition = "1rbq1r1k/2pp2pp/p1n3p1/2b1p3/R3P3/1BP2N2/1P3PPP/1NBQ1RK1 w - - 0 1";
   std::function<void(Move)> onMoveMade;
 
   // Both sides are engine players by default: the human's moves reach the engine through
@@ -60,6 +63,13 @@ class ChessGameManager : public Component {
   bool MakeMoveInAISystem(int from, int to, int moveType, int promotion);
   void RequestMoveFromAI();
   Result GetGameState() const;
+
+  // New games of the engine's own screens (the app's chess screen uses SetupNewGame): both boards from the
+  // start or the custom position, both players (engine players with aiSettings), then the side to move is
+  // asked for a move unless the game is already over.
+  void NewGame(bool humanPlaysWhite);
+  void NewComputerVersusComputerGame();
+  void NewGame(PlayerType whiteType, PlayerType blackType);
 
   const Board& board() const { return *board_; }
   const Board& searchBoard() const { return *searchBoard_; }

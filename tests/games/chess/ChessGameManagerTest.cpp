@@ -303,5 +303,46 @@ TEST_F(Driver, ReadsTheNumbersFromTheStreamingFolder) {
   EXPECT_EQ(Zobrist::sideToMove, generated.back());
 }
 
+// The engine's own new games: the start or the custom position on both boards, then the side to move is
+// asked for a move, unless the game is already over.
+TEST_F(Driver, NewGameStartsFromTheStartOrTheCustomPosition) {
+  using PT = ChessGameManager::PlayerType;
+  const std::string custom = manager->customPosition;
+  struct Case {
+    const char* name;
+    bool loadCustom;
+    const char* customFen;  // nullptr: keep the default custom position
+    PT white, black;
+    std::string expectedFen;
+    ChessGameManager::Result result;
+    bool moveDelivered;
+  };
+  const Case cases[] = {
+      {"start, engine v engine", false, nullptr, PT::AI, PT::AI, FenUtility::startFen, ChessGameManager::Result::Playing, true},
+      {"custom, human to move", true, nullptr, PT::Human, PT::AI, custom, ChessGameManager::Result::Playing, false},
+      {"custom, engine to move", true, nullptr, PT::AI, PT::Human, custom, ChessGameManager::Result::Playing, true},
+      {"already mated", true, "R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", PT::AI, PT::AI, "R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1",
+       ChessGameManager::Result::BlackIsMated, false},
+      {"refused custom text", true, "not a fen", PT::AI, PT::AI, FenUtility::startFen, ChessGameManager::Result::Playing, true},
+  };
+  for (const auto& c : cases) {
+    manager->loadCustomPosition = c.loadCustom;
+    manager->customPosition = c.customFen ? c.customFen : custom;
+    manager->gameMoves = {Move(12, 28)};
+    int before = delivered.count;
+    int loaded = 0;
+    manager->onPositionLoaded = [&] { loaded++; };
+    manager->NewGame(c.white, c.black);
+    EXPECT_EQ(loaded, 1) << c.name;
+    EXPECT_TRUE(manager->gameMoves.empty()) << c.name;
+    EXPECT_EQ(FenUtility::CurrentFen(manager->board()), c.expectedFen) << c.name;
+    EXPECT_EQ(FenUtility::CurrentFen(manager->searchBoard()), c.expectedFen) << c.name;
+    EXPECT_EQ(manager->gameResult, c.result) << c.name;
+    FramesUntilDelivered(c.moveDelivered ? 3000 : 400);
+    EXPECT_EQ(delivered.count - before, c.moveDelivered ? 1 : 0) << c.name;
+  }
+  manager->onPositionLoaded = nullptr;
+}
+
 }  // namespace
 }  // namespace twelve::chess::test
