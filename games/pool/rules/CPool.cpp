@@ -350,11 +350,16 @@ void CPool::CollisionDetection() {
 
     CVector3 cornerPos{0, 0, 0}, cornerVel{0, 0, 0}, cornerVertex{0, 0, 0};
     bool hasCorner = false;
-    // A ball at rest never touches a corner. A contact point lies on the vertex's circle and within the
-    // sweep length s of both ends of the sweep, so a vertex farther than s + 0.5 from either end cannot
-    // be touched: skipping the angle gate for it changes no result.
+    // A ball at rest never touches a corner. A contact point lies within the sweep length s of both ends
+    // of the sweep, and a secant's crossing lies on the vertex's circle. A tangent's point (|D| < 1e-7)
+    // lies off the circle by up to sqrt(0.25 + 2.5e-8 / A) with A the squared sweep in x and y, which
+    // for a slow ball is well past 0.5. A vertex farther than s plus that from either end cannot be
+    // touched: skipping the angle gate for it changes no result.
     if (B.IsMoving()) {
-      const double reach = (B.Position - B.NewPosition).magnitude() + 0.5 + 1e-3;
+      const double sx = B.NewPosition.x - B.Position.x, sy = B.NewPosition.y - B.Position.y;
+      const double A = sx * sx + sy * sy;
+      const double pointReach = A > 1e-7 ? std::sqrt(0.25 + 2.5e-8 / A) : 0.75;
+      const double reach = (B.Position - B.NewPosition).magnitude() + pointReach + 1e-3;
       const double reach2 = reach * reach;
       for (int j = 0; j < kMarkerCount; ++j) {
         const CVector3& a = PointList[j];

@@ -128,6 +128,26 @@ TEST_F(TableSimulationTest, CornerOfTheAuthoredTableReflectsThroughThePass) {
   EXPECT_TRUE(table.IsTouchCushion);
 }
 
+TEST_F(TableSimulationTest, ASlowBallGrazingAJawTipTouchesItInThePass) {
+  // A slow sweep passing just over 0.5 from the tip of the top side pocket's left jaw: the line-circle
+  // routine takes it as a tangent and gives its foot point, which the corner test accepts.
+  struct Case { double speed, offset; };
+  const Case cases[] = {{0.02, 0.51}, {0.05, 0.505}, {0.05, 0.52}};
+  for (const auto& c : cases) {
+    CPool table;
+    TableData::Apply(table);
+    const CVector3 a = table.PointList[4];
+    const CVector3 n1 = CPool::EdgeNormal(table.PointList[3], a), n2 = CPool::EdgeNormal(a, table.PointList[5]);
+    const CVector3 out = CVector3::Normalize(n1 + n2);
+    const CVector3 v = CVector3(-out.y, out.x, 0) * c.speed;  // across the tip's normal
+    Place(table, 5, a + out * c.offset - v * 0.01, v);
+    table.CollisionDetection();
+    EXPECT_TRUE(table.IsTouchCushion) << c.speed << " " << c.offset;
+    EXPECT_NEAR(table.BallList[5].Velocity.x, v.x * 0.95, 1e-12);
+    EXPECT_NEAR(table.BallList[5].Velocity.y, v.y * 0.95, 1e-12);
+  }
+}
+
 TEST_F(TableSimulationTest, ABallInsideAPocketRadiusFallsAndRollsToTheRail) {
   pool.HoleList[2] = CHole{1.0, 0, 2, {9.2, 4.2, 0}};
   Place(pool, 6, {8.5, 3.6, 0});  // at rest, 0.92 from the pocket
