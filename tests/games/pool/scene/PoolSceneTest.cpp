@@ -3,6 +3,7 @@
 // player across scene loads. Screenshots go to <build>/pool_screens/ for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "games/pool/rules/CGlobal.h"
 #include "games/pool/scene/PlayerController.h"
+#include "platform/ui/CanvasGroup.h"
 #include "games/pool/scene/PoolScene.h"
 #include "games/pool/scene/PoolTable.h"
 #include "games/pool/scene/PowerBar.h"
@@ -207,6 +209,50 @@ TEST_F(PoolSceneTest, AgainstTheComputerThePlayerAimsMovesTheCueBallSpinsAndBrea
     (void)angle;
     EXPECT_TRUE(harness->RunUntil([&] { return pool().PoolState == CPool::EPoolState::Moving; }, 8));
   }
+}
+
+// Two players on one device, every shot by touch: the cue dragged round onto the nearest ball the shooter
+// may hit, then a pull on the power bar. The panels follow the turn.
+TEST_F(PoolSceneTest, TwoPlayersShootByDragsAndThePanelsFollowTheTurn) {
+  Open(1, 1.0f / 30);
+  ASSERT_TRUE(harness->Tap("ButtonPvP"));
+  harness->Frames(15);
+  auto alpha = [&](int panel) {
+    return table().PlayerList[panel]->Group->alpha;
+  };
+  for (int shot = 0; shot < 6; ++shot) {
+    SCOPED_TRACE("shot " + std::to_string(shot));
+    ASSERT_TRUE(harness->RunUntil([&] { return TableResting(); }, 30));
+    int turn = match().Turn == match().Me ? 0 : 1;
+    EXPECT_FLOAT_EQ(alpha(turn), 1.0f);
+    EXPECT_FLOAT_EQ(alpha(1 - turn), 0.2f);
+    // The nearest ball the shooter may hit first.
+    const CBall& cue = pool().BallList[kCueBall];
+    double best = 1e9, target = pool().Cue.Angle;
+    for (int id = 1; id < kBallCount; ++id) {
+      const CBall& b = pool().BallList[id];
+      if (!b.IsAlive() || !CGuide::IsLegal(id, table().Game().TargetBalls)) continue;
+      double d = (b.Position - cue.Position).magnitude();
+      if (d < best) best = d, target = CCue::GetAngle(CVector3::Normalize(b.Position - cue.Position));
+    }
+    // Drags on the felt, towards the table's middle; the cue turns 1.3 times the finger's angle, and
+    // 6.5 times slower while the guide rests on a ball the shooter may hit.
+    CVector3 toMiddle = CVector3(0, -1.47, 0) - cue.Position;
+    double side = toMiddle.magnitude() > 1 ? CCue::GetAngle(CVector3::Normalize(toMiddle)) : 0;
+    for (int tries = 0; tries < 20; ++tries) {
+      double diff = std::remainder(target - pool().Cue.Angle, 360.0);
+      if (std::fabs(diff) < 0.3) break;
+      const CGuide& g = table().Game().Guide;
+      double gain = g.IsColliseBall && CGuide::IsLegal(g.ColliseBallId, table().Game().TargetBalls) ? 1.3 / 6.5 : 1.3;
+      DragAroundCueBall(side - 20, std::clamp(diff / gain, -120.0, 120.0), 4);
+    }
+    EXPECT_NEAR(std::remainder(target - pool().Cue.Angle, 360.0), 0, 0.5);
+    PullPower(shot == 0 ? 320 : 230);
+    ASSERT_EQ(pool().PoolState, CPool::EPoolState::Moving);
+    harness->Frames(6);
+    if (shot < 3) Screenshot("pvp_shot" + std::to_string(shot) + ".png");
+  }
+  EXPECT_FALSE(table().Game().GameIsOver());
 }
 
 TEST_F(PoolSceneTest, TwoComputerPlayersPlayAWholeMatchToTheResultPopup) {
