@@ -54,6 +54,7 @@ KeyCode MapKey(SDL_Keycode k) {
     case SDLK_UP: return KeyCode::UpArrow;
     case SDLK_DOWN: return KeyCode::DownArrow;
     case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_LALT: return KeyCode::LeftAlt;
     default: break;
   }
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));

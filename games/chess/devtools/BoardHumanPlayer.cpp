@@ -70,7 +70,8 @@ void BoardHumanPlayer::TryMakeMove(Coord start, Coord target) {
   Move chosen;
   for (const Move& move : generator.GenerateMoves(board_)) {
     if (move.StartSquare() != from || move.TargetSquare() != to) continue;
-    if (move.IsPromotion() && move.MoveFlag() != Move::PromoteToQueen) continue;
+    // Moves come queen promotion first, then knight: alt skips the queen and takes the next one.
+    if (move.IsPromotion() && (move.MoveFlag() == Move::PromoteToQueen) == Input::GetKey(KeyCode::LeftAlt)) continue;
     chosen = move;
     break;
   }

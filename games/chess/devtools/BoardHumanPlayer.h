@@ -1,6 +1,6 @@
 // The human side on the engine's own board view: pick a piece of the side to move (press, or press and
-// drag), drop it on a target; the secondary button cancels. A promotion is always to a queen (the board
-// view has no key for the others).
+// drag), drop it on a target; the secondary button cancels. A promotion is to a queen, or to a knight while
+// left alt is held.
 #pragma once
 
 #include "games/chess/devtools/BoardUI.h"

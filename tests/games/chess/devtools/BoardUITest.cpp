@@ -1,6 +1,7 @@
 // The board view: squares under the pointer from both sides, piece sprites by code, square colours, the
 // move slide, and the human player's press-and-drop on it.
 #include "games/chess/devtools/AnalysisBoard.h"
+#include "games/chess/devtools/BoardHumanPlayer.h"
 #include "games/chess/engine/FenUtility.h"
 #include "platform/core/Log.h"
 #include "tests/games/chess/devtools/DevtoolsFixture.h"
@@ -161,6 +162,48 @@ TEST_F(DevtoolsTest, HumanPlayerPicksAndDropsOnlyLegalMoves) {
   harness_->Frames(1);
   ASSERT_EQ(analysis->GameMoves().size(), 2u);
   EXPECT_EQ(analysis->CopyPGN(), "1. e4 e5 ");
+}
+
+// The player stepped by a small component, as the tools step theirs.
+class PlayerStepper : public Component {
+ public:
+  BoardHumanPlayer* player = nullptr;
+  void Update() override {
+    if (player) player->Update();
+  }
+};
+
+TEST_F(DevtoolsTest, HumanPromotesToAQueenOrWithAltToAKnightAndCancelsWithTheSecondaryButton) {
+  BoardUI* view = MakeBoard();
+  Board board;
+  ASSERT_TRUE(board.LoadPosition("7k/4P3/8/8/8/8/8/K7 w - - 0 1"));
+  view->UpdatePosition(board);
+  BoardHumanPlayer player(board, view, Camera::main());
+  std::vector<Move> chosen;
+  player.onMoveChosen = [&](Move m) { chosen.push_back(m); };
+  view->gameObject()->AddComponent<PlayerStepper>()->player = &player;
+  harness_->Frames(1);
+
+  Click(*view, {4, 6});
+  EXPECT_EQ(player.State(), BoardHumanPlayer::InputState::PieceSelected);
+  InputSystem::SecondaryButton(true, ScreenOf(WorldOfSquare(*view, {0, 0})));
+  harness_->Frames(1);
+  InputSystem::SecondaryButton(false, ScreenOf(WorldOfSquare(*view, {0, 0})));
+  EXPECT_EQ(player.State(), BoardHumanPlayer::InputState::None) << "the secondary button cancels";
+  EXPECT_EQ(view->SquareColour({4, 6}), view->boardTheme.darkSquares.normal);  // e7 is dark
+
+  Click(*view, {4, 6});
+  Click(*view, {4, 7});
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen[0].MoveFlag(), Move::PromoteToQueen);
+
+  InputSystem::KeyDown(KeyCode::LeftAlt);
+  Click(*view, {4, 6});
+  Click(*view, {4, 7});
+  InputSystem::KeyUp(KeyCode::LeftAlt);
+  ASSERT_EQ(chosen.size(), 2u);
+  EXPECT_EQ(chosen[1].MoveFlag(), Move::PromoteToKnight);
+  view->gameObject()->GetComponent<PlayerStepper>()->player = nullptr;
 }
 
 }  // namespace
