@@ -9,7 +9,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/store/Prefs.h"
 #include "shell/SettingController.h"
-#include "shell/SoundController.h"
 
 namespace twelve::pool {
 
@@ -25,7 +24,6 @@ void PoolController::OnEnable() { SDL_DisableScreenSaver(); }
 void PoolController::OnDisable() { SDL_EnableScreenSaver(); }
 
 void PoolController::StartMode(bool againstComputer) {
-  if (SoundController* s = SoundController::Instance.get()) s->PlaySoundClick();
   PoolGameController::SelectMode(againstComputer);
   ShowGame();
 }
@@ -37,7 +35,6 @@ void PoolController::ShowGame() {
 }
 
 void PoolController::OnButtonBack() {
-  if (SoundController* s = SoundController::Instance.get()) s->PlaySoundClick();
   LoadPoolScene("Home", false);
 }
 

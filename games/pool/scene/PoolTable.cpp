@@ -106,7 +106,6 @@ Vec3 PoolTable::TableToWorld(const CVector3& table) const {
 }
 
 void PoolTable::OnButtonBack() {
-  if (SoundManagerPool* s = SoundManagerPool::Instance.get()) s->PlaySingle(s->SfxButtonBack);
   // From a match back to the menu (the match object is kept); from the tutorial home.
   if (pool_->PoolMode == EPoolMode::Tutorial)
     LoadPoolScene("Home", false);
