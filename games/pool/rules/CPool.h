@@ -87,7 +87,10 @@ class CPool {
   void ShowCue() { CueVisible = true; }
   void HideCue() { CueVisible = false; }
   void ResetCue();
-  void ShowForceBar(bool isTutorial) { Force.ShowForce(isTutorial); }
+  void ShowForceBar(bool isTutorial) {
+    Force.Visible = true;
+    Force.ShowForce(isTutorial);
+  }
   void ResetForce() { Force.Reset(); }
   void ResetSpin();
   void SetTargetId(int id) { TargetId = id; }

@@ -18,10 +18,8 @@ class ForceController {
     IsPointerDown = false;
     UpdateObjectPower(0);
   }
-  void ShowForce(bool isTutorial) {
-    Visible = true;
-    TutorialForm = isTutorial;
-  }
+  // The bar's form: the tutorial's or the play one. Showing the bar itself is the table's ShowForceBar.
+  void ShowForce(bool isTutorial) { TutorialForm = isTutorial; }
   void UpdateObjectPower(double ratio);
   // The pull of a touch at screen y, positive downwards.
   double Pull(double touchY) const { return PointerDownY - touchY; }

@@ -384,7 +384,8 @@ bool PoolGameController::MoveBall0(const CVector3& position) {
 }
 
 void PoolGameController::PowerPointerDown(double screenY) {
-  if (!CanHumanControl()) return;
+  // A hidden bar takes no touches: in the tutorial it appears only once the cue rests on the ball.
+  if (!CanHumanControl() || !Pool.Force.Visible) return;
   Pool.Force.ShowForce(false);
   Pool.Force.PointerDownY = screenY;
   Pool.Force.IsPointerDown = true;

@@ -132,6 +132,10 @@ TEST_F(TutorialTest, PottingBallOnePassesTheTutorial) {
   EXPECT_EQ(pool.BallList[0].Position, CVector3(-10.1, -3.9, 0));
   EXPECT_EQ(pool.BallList[1].Position, CVector3(13, 4.26, 0));
   EXPECT_FALSE(pool.Force.Visible);  // no power bar until the cue has been aimed at a ball
+  controller.PowerPointerDown(1000);  // so a pull where it will appear neither shows it nor shoots
+  EXPECT_FALSE(controller.PowerPointerUp(1000 - pool.Force.MaxDistance, 0.02));
+  EXPECT_FALSE(pool.Force.Visible);
+  EXPECT_EQ(pool.PoolState, CPool::EPoolState::CueRotate);
   ShootAtBallOne(1.0);
   EXPECT_TRUE(pool.CheckBallFall(1));
   EXPECT_EQ(events.passed, 1);
