@@ -68,6 +68,12 @@ bool Perft::RunSingleTest() {
 
 bool Perft::StartSuite(const std::string& suiteText, int repetitions) {
   auto tests = chess::Perft::GetSuiteTests(suiteText);
+  // An empty or unreadable suite would otherwise report "Suite passed" having tested nothing.
+  if (tests.empty()) {
+    Log::Warning("Perft: the suite has no tests");
+    if (logUI) AppendLogLine(*logUI, "The suite has no tests", logUILines);
+    return false;
+  }
   return StartWork([tests = std::move(tests), repetitions](Shared& s) { s.perft.RunSuite(tests, repetitions); });
 }
 

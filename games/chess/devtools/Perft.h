@@ -35,7 +35,7 @@ class Perft : public Component {
   void Start() override;
   void Update() override;
 
-  // Each starts only when nothing is counting; false otherwise.
+  // Each starts only when nothing is counting (and a suite only when it has tests); false otherwise.
   bool RunSingleTest();
   bool StartFullSuiteRoutine(int repetitions = 1);
   bool StartFastSuiteRoutine(int repetitions = 1);

@@ -72,6 +72,12 @@ TEST_F(PerftToolTest, SuitesFromTheirText) {
   log = Finish();
   EXPECT_NE(log.find("Test 1/1 Failed. Generated 8902 moves"), std::string::npos) << log;
   EXPECT_NE(log.find("Suite failed."), std::string::npos) << log;
+
+  // A suite without tests (a missing file) is refused rather than reported as passed.
+  perft_->logUI->text.clear();
+  perft_->fastPerftSuite = "no braces here";
+  EXPECT_FALSE(perft_->StartFastSuiteRoutine(1));
+  EXPECT_EQ(Finish(), "The suite has no tests\n");
 }
 
 TEST_F(PerftToolTest, LogLabelKeepsTheLatestLines) {
