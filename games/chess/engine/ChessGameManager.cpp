@@ -146,6 +146,11 @@ void ChessGameManager::RequestMoveFromAI() {
 
 void ChessGameManager::OnMoveChosen(Move move) {
   if (!matchLink.usesManagedEngine || !matchLink.usesManagedEngine() || !matchLink.onMoveFromAI) return;
+  // A search of a finished game finds no move; a1-a1 must not reach the table as if it were one.
+  if (move.IsInvalid()) {
+    Log::Warning("Chess engine: no move to hand over, the side to move has no legal move");
+    return;
+  }
   matchLink.onMoveFromAI(move.StartSquare(), move.TargetSquare(), PromotionCodeFromFlag(move.MoveFlag()));
 }
 

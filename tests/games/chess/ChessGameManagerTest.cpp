@@ -344,5 +344,19 @@ TEST_F(Driver, NewGameStartsFromTheStartOrTheCustomPosition) {
   manager->onPositionLoaded = nullptr;
 }
 
+// Asked for a move in a finished game, the engine has none to give: nothing reaches the table.
+TEST_F(Driver, NoMoveIsHandedOverWhenTheGameIsOver) {
+  const char* finished[] = {"R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"};
+  for (bool threaded : {true, false}) {
+    for (const char* fen : finished) {
+      computer.useThreading = threaded;
+      ASSERT_TRUE(manager->SetupNewGame(fen, true)) << fen;
+      manager->RequestMoveFromAI();
+      FramesUntilDelivered(300);
+      EXPECT_EQ(delivered.count, 0) << fen << (threaded ? " threaded" : " in the frame step");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace twelve::chess::test
