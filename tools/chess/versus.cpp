@@ -7,7 +7,7 @@
 
 #include "games/chess/engine/EngineTrace.h"
 #include "games/chess/engine/Zobrist.h"
-#include "tools/chess/VersusPlayer.h"
+#include "games/chess/versus/VersusPlayer.h"
 
 using namespace twelve::chess;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "tools/chess/VersusCommunication.h"
+#include "games/chess/versus/VersusCommunication.h"
 
 namespace twelve::chess::devtools {
 

@@ -10,7 +10,7 @@
 #include "games/chess/engine/AISettings.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
-#include "tools/chess/VersusPlayer.h"
+#include "games/chess/versus/VersusPlayer.h"
 
 namespace twelve::chess::devtools {
 

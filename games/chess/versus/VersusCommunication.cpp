@@ -1,5 +1,5 @@
 // Manager and player records as JSON files; change detection by last-write time.
-#include "tools/chess/VersusCommunication.h"
+#include "games/chess/versus/VersusCommunication.h"
 
 #include <fstream>
 #include <iostream>

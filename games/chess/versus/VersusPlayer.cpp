@@ -1,5 +1,5 @@
 // The match player's reaction to manager updates and its move submission.
-#include "tools/chess/VersusPlayer.h"
+#include "games/chess/versus/VersusPlayer.h"
 
 #include <ctime>
 #include <iostream>

@@ -10,7 +10,7 @@
 #include "games/chess/engine/AISettings.h"
 #include "games/chess/engine/Board.h"
 #include "games/chess/engine/Search.h"
-#include "tools/chess/VersusCommunication.h"
+#include "games/chess/versus/VersusCommunication.h"
 
 namespace twelve::chess {
 

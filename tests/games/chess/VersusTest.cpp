@@ -6,7 +6,7 @@
 
 #include "tests/games/chess/ChessTestSupport.h"
 #include "games/chess/engine/FenUtility.h"
-#include "tools/chess/VersusPlayer.h"
+#include "games/chess/versus/VersusPlayer.h"
 
 namespace twelve::chess::test {
 namespace {
