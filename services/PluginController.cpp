@@ -80,9 +80,10 @@ void PluginController::Start() {
 void PluginController::OnSdkReady() {
   Guarded("Attribution start", [&] { Sdk::Attribution().Start(AdjustToken, true); });
   Sdk::Ads().Events(AdFormat::AppOpen).hidden.Add([](const std::string&, const AdInfo&) {
-    AppOpenManager::Instance().LoadOpenAds();
+    Guarded("App-open load", [] { AppOpenManager::Instance().LoadOpenAds(); });
   });
-  AppOpenManager::Instance().LoadOpenAds();
+  // Each step is guarded on its own: a failing format must not keep the others from being set up.
+  Guarded("App-open load", [] { AppOpenManager::Instance().LoadOpenAds(); });
   InitializeBannerAds();
   InitializeInterstitialAds();
   InitializeRewardedAds();
@@ -91,9 +92,11 @@ void PluginController::OnSdkReady() {
 
 void PluginController::InitializeBannerAds() {
   AdMediation& ads = Sdk::Ads();
-  ads.CreateBanner(bannerAdUnitId, BannerPosition::BottomCenter);
-  ads.SetBannerExtraParameter(bannerAdUnitId, "adaptive_banner", "true");
-  ads.SetBannerBackgroundColor(bannerAdUnitId, Color::White());
+  Guarded("Banner setup", [&] {
+    ads.CreateBanner(bannerAdUnitId, BannerPosition::BottomCenter);
+    ads.SetBannerExtraParameter(bannerAdUnitId, "adaptive_banner", "true");
+    ads.SetBannerBackgroundColor(bannerAdUnitId, Color::White());
+  });
   Subscribe(ads.Events(AdFormat::Banner).revenuePaid,
             [](PluginController& p, const std::string&, const AdInfo& info) { p.OnAdRevenuePaid(info); });
   if (home_banner == 1) ShowBanner();

@@ -83,6 +83,48 @@ TEST_F(PluginControllerTest, StartsTheSdksAndLoadsEveryFormatWhenReady) {
   EXPECT_EQ(ads->CountOf("ShowBanner"), 0) << "home_banner is 0";
 }
 
+// A mediation service whose call of one name throws, as a failing SDK does.
+struct FailingAds : FakeAdMediation {
+  std::string failing;
+  void Fail(const std::string& what) const {
+    if (what == failing) throw std::runtime_error(what + " failed");
+  }
+  void CreateBanner(const std::string& u, BannerPosition p) override {
+    Fail("CreateBanner");
+    FakeAdMediation::CreateBanner(u, p);
+  }
+  void SetBannerExtraParameter(const std::string& u, const std::string& k, const std::string& v) override {
+    Fail("SetBannerExtraParameter");
+    FakeAdMediation::SetBannerExtraParameter(u, k, v);
+  }
+  void SetBannerBackgroundColor(const std::string& u, Color c) override {
+    Fail("SetBannerBackgroundColor");
+    FakeAdMediation::SetBannerBackgroundColor(u, c);
+  }
+  void Load(AdFormat f, const std::string& u) override {
+    Fail(std::string("Load ") + AdFormatName(f));
+    FakeAdMediation::Load(f, u);
+  }
+};
+
+TEST_F(PluginControllerTest, AFailingSetUpStepLeavesTheOtherFormatsWorking) {
+  for (const char* failing : {"CreateBanner", "SetBannerExtraParameter", "SetBannerBackgroundColor", "Load APPOPEN"}) {
+    SCOPED_TRACE(failing);
+    Engine::Reset();
+    auto failingAds = std::make_shared<FailingAds>();
+    failingAds->failing = failing;
+    ads = failingAds;
+    Sdk::Install(ads);
+    EXPECT_NO_THROW(Boot());
+    EXPECT_EQ(ads->CountOf("Load", AdFormat::Interstitial), 1);
+    EXPECT_EQ(ads->CountOf("Load", AdFormat::Rewarded), 1);
+    EXPECT_EQ(ads->Events(AdFormat::Interstitial).revenuePaid.Count(), 2) << "ours and the tracker's";
+    // The app-open ad is loaded again when one is dismissed; that load is guarded too.
+    EXPECT_NO_THROW(ads->Events(AdFormat::AppOpen).hidden.Fire("d", ads->InfoOf(AdFormat::AppOpen)));
+    EXPECT_TRUE(Logged(std::string(failing) + " failed"));
+  }
+}
+
 TEST_F(PluginControllerTest, ABreakFallsDueAfterTimeWatchadsSecondsOfScaledTime) {
   struct Case {
     float scale;
