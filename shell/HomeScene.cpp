@@ -204,7 +204,7 @@ void BuildHomeCanvas(GameObject* root, Controller* controller) {
   home->TextContentAchievement = text;
   home->PopupAchievement = popup;
   popup->SetActive(false);
-  home->OtherAppUrl = HomeScene::kOtherAppUrl;
+  home->OtherAppUrl = ShellServices::Get().OtherAppUrl();
 }
 
 // One switch row of the settings popup.
@@ -240,7 +240,7 @@ void BuildSettingsPopup(GameObject* root) {
   group->alpha = 0;
   auto* settings = popup->AddComponent<SettingController>();
   settings->TimeShowPopup = HomeScene::kPopupFadeSeconds;
-  settings->PrivacyPolicyUrl = HomeScene::kPrivacyPolicyUrl;
+  settings->PrivacyPolicyUrl = ShellServices::Get().PrivacyPolicyUrl();
   settings->CanvasGroupPopup = group;
   UI::MakeModalBackdrop(popup);
 

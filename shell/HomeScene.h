@@ -11,8 +11,6 @@ void Build(Scene& scene);
 // Scene data.
 inline constexpr float kCurtainSeconds = 0.3f;
 inline constexpr float kPopupFadeSeconds = 0.25f;
-inline constexpr const char* kPrivacyPolicyUrl = "https://example.com/twelve/privacy";
-inline constexpr const char* kOtherAppUrl = "https://example.com/twelve/more-games";
 }  // namespace HomeScene
 
 }  // namespace twelve

@@ -10,8 +10,10 @@
 #if defined(TWELVE_HAVE_SERVICES) && __has_include("services/PluginController.h")
 #define TWELVE_SHELL_USES_SERVICES 1
 #include "platform/sdk/Sdk.h"
+#include "platform/sdk/ServiceSettings.h"
 #include "services/AdjustTracking.h"
 #include "services/AnalyticsController.h"
+#include "services/Guarded.h"
 #include "services/HomeScreenLink.h"
 #include "services/NotificationController.h"
 #include "services/PluginController.h"
@@ -82,8 +84,15 @@ class AppServices final : public ShellServices {
     return Controller::Instance.get();
   }
 
-  void Vibrate(int milliseconds) override { Sdk::Haptic().Vibrate(milliseconds); }
-  void OpenUrl(const std::string& url) override { Sdk::Urls().Open(url); }
+  // Games pulse on every tap: a failing device service is logged, never thrown into their input.
+  void Vibrate(int milliseconds) override {
+    Guarded("Haptic", [&] { Sdk::Haptic().Vibrate(milliseconds); });
+  }
+  void OpenUrl(const std::string& url) override {
+    Guarded("Open URL", [&] { Sdk::Urls().Open(url); });
+  }
+  std::string OtherAppUrl() override { return ServiceSettings::Get().otherAppUrl; }
+  std::string PrivacyPolicyUrl() override { return ServiceSettings::Get().privacyPolicyUrl; }
 
  private:
   static int RaiseStoredCountBack() {
@@ -122,6 +131,9 @@ class AppServices final : public ShellServices {
   Component* RoutineHost() override { return Controller::Instance.get(); }
   void Vibrate(int milliseconds) override { Log::Info(Log::Cat("Haptic ", milliseconds, " ms")); }
   void OpenUrl(const std::string& url) override { Log::Info(Log::Cat("open url ", url)); }
+  // The links live in the services' installation settings.
+  std::string OtherAppUrl() override { return ""; }
+  std::string PrivacyPolicyUrl() override { return ""; }
 
  private:
   int lastGame_ = -1;

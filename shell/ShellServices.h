@@ -50,6 +50,9 @@ class ShellServices {
   // Device.
   virtual void Vibrate(int milliseconds) = 0;
   virtual void OpenUrl(const std::string& url) = 0;
+  // The installation's links: another app of the maker (home screen) and the privacy policy (settings).
+  virtual std::string OtherAppUrl() = 0;
+  virtual std::string PrivacyPolicyUrl() = 0;
 
   // The services in use: the app's, unless a test has put its own in place.
   static ShellServices& Get();

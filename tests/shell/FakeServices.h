@@ -68,6 +68,9 @@ class FakeServices : public ShellServices {
     ++haptics;
   }
   void OpenUrl(const std::string& url) override { calls.push_back("OpenUrl " + url); }
+  std::string otherAppUrl = "https://links.test/other-app", privacyUrl = "https://links.test/privacy";
+  std::string OtherAppUrl() override { return otherAppUrl; }
+  std::string PrivacyPolicyUrl() override { return privacyUrl; }
 
   bool Called(const std::string& what) const {
     for (auto& c : calls)

@@ -6,6 +6,7 @@
 
 #include "app/SceneList.h"
 #include "platform/app/testing/SceneHarness.h"
+#include "platform/sdk/Haptics.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/sdk/ServiceSettings.h"
 #include "platform/sdk/fakes/FakeAdMediation.h"
@@ -15,6 +16,7 @@
 #include "platform/sdk/fakes/FakeRemoteConfig.h"
 #include "platform/sdk/fakes/FakeReview.h"
 #include "platform/sdk/fakes/FakeUrlOpener.h"
+#include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "services/AdjustTracking.h"
 #include "services/AnalyticsController.h"
@@ -22,6 +24,8 @@
 #include "services/PluginController.h"
 #include "services/PopupReview.h"
 #include "shell/Controller.h"
+#include "shell/HomeController.h"
+#include "shell/SettingController.h"
 #include "shell/ShellServices.h"
 #if __has_include("services/ServiceObjects.h")
 #define SHELL_TEST_APP_ADDS_SERVICES 1
@@ -104,6 +108,33 @@ TEST_F(RealServicesTest, ThirtyReturnsAskForPermissionOnceAndForOneReview) {
   EXPECT_EQ(AnalyticsController::Instance->LastGame, 10);
   std::filesystem::create_directories(std::string(TWELVE_BINARY_DIR) + "/screens");
   EXPECT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/screens/home_with_services.png"));
+}
+
+// Device services that fail, as a broken vibrator or a missing browser would.
+struct FailingHaptics : Haptics {
+  void Vibrate(int) override { throw std::runtime_error("no vibrator"); }
+};
+struct FailingUrls : UrlOpener {
+  bool Open(const std::string&) override { throw std::runtime_error("no browser"); }
+};
+
+TEST_F(RealServicesTest, LinksComeFromTheInstallationAndFailingDeviceServicesAreSwallowed) {
+  const ServiceSettings& settings = ServiceSettings::Get();
+  ASSERT_FALSE(settings.otherAppUrl.empty());
+  EXPECT_EQ(HomeController::Instance->OtherAppUrl, settings.otherAppUrl);
+  EXPECT_EQ(SettingController::Instance->PrivacyPolicyUrl, settings.privacyPolicyUrl);
+  HomeController::Instance->OnButtonQuillen();
+  EXPECT_EQ(urls->opened, std::vector<std::string>{settings.otherAppUrl});
+
+  Sdk::Install(std::make_shared<FailingHaptics>());
+  Sdk::Install(std::shared_ptr<UrlOpener>(std::make_shared<FailingUrls>()));
+  Log::SetCapture(true);
+  SettingController::Vibration = 1;
+  EXPECT_NO_THROW(SettingController::Haptic());
+  EXPECT_NO_THROW(SettingController::Instance->OnButtonChinhSach());
+  EXPECT_NE(Log::Captured().find("no vibrator"), std::string::npos);
+  EXPECT_NE(Log::Captured().find("no browser"), std::string::npos);
+  Log::SetCapture(false);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
+#include "shell/HomeController.h"
 #include "shell/SettingController.h"
 #include "shell/SoundController.h"
 
@@ -152,10 +153,19 @@ TEST_F(SettingsTest, FlagsAreReadAgainAtEachReturnHome) {
   EXPECT_FALSE(settings().gameObject()->activeSelf());
 }
 
-TEST_F(SettingsTest, PrivacyPolicyOpensItsLink) {
-  settings().OnButtonChinhSach();
-  EXPECT_TRUE(fake.Called("OpenUrl " + settings().PrivacyPolicyUrl));
-  EXPECT_FALSE(settings().PrivacyPolicyUrl.empty());
+// The links are the installation's settings, not texts of the scene.
+TEST_F(SettingsTest, LinkButtonsOpenTheInstallationsLinks) {
+  struct Case {
+    std::function<void()> press;
+    std::string url;
+  };
+  const Case cases[] = {{[this] { settings().OnButtonChinhSach(); }, fake.privacyUrl},
+                        {[] { HomeController::Instance->OnButtonQuillen(); }, fake.otherAppUrl}};
+  for (const Case& c : cases) {
+    fake.calls.clear();
+    c.press();
+    EXPECT_EQ(fake.calls, std::vector<std::string>{"OpenUrl " + c.url});
+  }
 }
 
 }  // namespace
