@@ -34,6 +34,7 @@ Opening Match::ShowBoard() {
   BoardData_ = Board(side);
   if (Timed()) {
     TimeCampain_ = kTimerStart;
+    timerText_ = static_cast<int>(kTimerStart);
     timerShown_ = true;
     firstClick_ = false;
   } else {
@@ -173,6 +174,7 @@ std::optional<MoveReport> Match::UpdateTimer(float deltaTime, RandomSource& rand
   }
   if (!firstClick_ || !Timed()) return std::nullopt;
   TimeCampain_ -= deltaTime;
+  timerText_ = static_cast<int>(TimeCampain_);
   if (TimeCampain_ > 0) return std::nullopt;
   const std::vector<Point> empty = cells_.EmptyCells();
   TimeCampain_ = kTimerStart;

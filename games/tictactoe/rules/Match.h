@@ -102,8 +102,12 @@ class Match {
   float TimeCampain() const { return TimeCampain_; }
   bool firstClick() const { return firstClick_; }
   bool TimerShown() const { return timerShown_; }
-  // The timer's text: the seconds left, truncated.
+  // The seconds left, truncated.
   int TimerSeconds() const { return static_cast<int>(TimeCampain_); }
+  // What the timer's label reads: 5 when a timed level starts, then the seconds left as of the clock's
+  // last tick, truncated. Restarting the clock when O's turn comes changes the time left, not the label,
+  // so a level opens on "5" although 6 s are set, and the label catches up at the next tick.
+  int TimerText() const { return timerText_; }
 
  private:
   // Records a mark in the cells, the board model and the move list.
@@ -128,6 +132,7 @@ class Match {
   Board BoardData_;
   std::vector<Point> undoMove_;
   float TimeCampain_ = kTimerStart;
+  int timerText_ = static_cast<int>(kTimerStart);
   bool firstClick_ = false;
   bool timerShown_ = false;
 };

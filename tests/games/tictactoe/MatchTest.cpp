@@ -175,6 +175,7 @@ TEST(MatchTimer, RunsOnTimedLevelsAfterTheFirstReleaseAndForcesAMoveAtZero) {
   ASSERT_TRUE(match.Timed());
   EXPECT_TRUE(match.TimerShown());
   EXPECT_FLOAT_EQ(match.TimeCampain(), Match::kTimerAfterTurn);
+  EXPECT_EQ(match.TimerText(), 5);  // the label opens on 5; O's turn set 6 s without redrawing it
   ScriptedRandom random;
   EXPECT_FALSE(match.UpdateTimer(30, random));  // not before the first release
   EXPECT_FALSE(match.firstClick());
@@ -185,8 +186,12 @@ TEST(MatchTimer, RunsOnTimedLevelsAfterTheFirstReleaseAndForcesAMoveAtZero) {
   ASSERT_TRUE(match.ComputerPlay(0, random).accepted);
   EXPECT_TRUE(match.TimerShown());
   EXPECT_EQ(match.TimerSeconds(), 6);
-  EXPECT_FALSE(match.UpdateTimer(5.5f, random));
+  EXPECT_EQ(match.TimerText(), 5);  // unchanged until the clock ticks
+  EXPECT_FALSE(match.UpdateTimer(0.25f, random));
+  EXPECT_EQ(match.TimerText(), 5);
+  EXPECT_FALSE(match.UpdateTimer(5.25f, random));
   EXPECT_EQ(match.TimerSeconds(), 0);
+  EXPECT_EQ(match.TimerText(), 0);
   const std::vector<Point> empty = match.Cells().EmptyCells();
   random = ScriptedRandom({3});
   const std::optional<MoveReport> forced = match.UpdateTimer(0.5f, random);
