@@ -170,6 +170,8 @@ void CPool::RespotAlongCentreLine(int id, double startX, double stepX, double li
   ball.Reset();
   ball.Visible = true;
   Pocket.RemoveBall(id);
+  // Back in play, so no longer pocketed: the computer would otherwise never aim at a respotted eight.
+  std::erase(BallsInPocket, id);
   for (double x = startX; stepX < 0 ? x > limitX : x < limitX; x += stepX) {
     ball.SetPosition({x, -1.47, 0});
     if (!CheckOverlapBall(ball)) break;

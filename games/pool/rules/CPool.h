@@ -37,7 +37,7 @@ class CPool {
   EPoolMode PoolMode = EPoolMode::Single2;
   bool IsBall0Curve = false;
   std::vector<int> BallsFall;      // ids pocketed in this shot, in order, the cue ball included
-  std::vector<int> BallsInPocket;  // object balls pocketed since the rack
+  std::vector<int> BallsInPocket;  // object balls pocketed since the rack and not put back
   bool IsFirstShoot = false;
   bool IsFirstFall = false;
   bool IsShootFoul = false;

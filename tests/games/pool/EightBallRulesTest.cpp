@@ -105,6 +105,7 @@ TEST_P(EightBallRulesTest, Judges) {
     EXPECT_TRUE(pool.BallList[0].IsAlive());  // a fallen cue ball is back
     if (s.isBreak) {
       EXPECT_TRUE(pool.BallList[8].IsAlive());  // so is an eight potted on the break
+      EXPECT_FALSE(pool.CheckBallInPocket(8));  // and it counts as on the table again
     }
   }
   EXPECT_EQ(ps.TargetId, s.shooterTargetAfter);
