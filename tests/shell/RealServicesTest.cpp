@@ -19,11 +19,13 @@
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "services/AdjustTracking.h"
+#include "services/ArrayPrefs.h"
 #include "services/AnalyticsController.h"
 #include "services/NotificationController.h"
 #include "services/PluginController.h"
 #include "services/PopupReview.h"
 #include "shell/Controller.h"
+#include "shell/GameScenes.h"
 #include "shell/HomeController.h"
 #include "shell/SettingController.h"
 #include "shell/ShellServices.h"
@@ -108,6 +110,29 @@ TEST_F(RealServicesTest, ThirtyReturnsAskForPermissionOnceAndForOneReview) {
   EXPECT_EQ(AnalyticsController::Instance->LastGame, 10);
   std::filesystem::create_directories(std::string(TWELVE_BINARY_DIR) + "/screens");
   EXPECT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/screens/home_with_services.png"));
+}
+
+// Each game's seconds reach the stored play-time list on the way home; no visit lasted 30 s, so no
+// last game is stored for the next launch.
+TEST_F(RealServicesTest, AWalkThroughEveryGameStoresItsPlayTime) {
+  const std::vector<int> firstRun = AnalyticsController::Instance->ListCountPlayGame;
+  ASSERT_EQ(firstRun.size(), static_cast<size_t>(kGameCount));
+  for (int id = 0; id < kGameCount; ++id) {
+    SwitchTo(GameScenes()[id].scene);
+    EXPECT_EQ(AnalyticsController::Instance->LastGame, id);
+    harness->Seconds(2);
+    SwitchTo("Home");
+  }
+  std::vector<int> stored = ArrayPrefs::GetIntArray("ListCountPlayGame");
+  ASSERT_EQ(stored.size(), static_cast<size_t>(kGameCount));
+  for (int id = 0; id < kGameCount; ++id) {
+    SCOPED_TRACE(GameScenes()[id].scene);
+    // Two seconds in the game, plus the curtain on the way in and out, in whole seconds.
+    EXPECT_GE(stored[id] - firstRun[id], 2);
+    EXPECT_LE(stored[id] - firstRun[id], 3);
+  }
+  EXPECT_EQ(Prefs::GetInt("CountBack"), kGameCount);
+  EXPECT_FALSE(Prefs::HasKey("LastGame"));
 }
 
 // Device services that fail, as a broken vibrator or a missing browser would.
