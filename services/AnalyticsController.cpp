@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/store/Prefs.h"
@@ -44,6 +45,10 @@ void AnalyticsController::Start() {
       ListCountPlayGame.push_back(LastGame + 1);
     }
     ArrayPrefs::SetIntArray(kListKey, ListCountPlayGame);
+  }
+  if (LastGame < -1 || LastGame >= static_cast<int>(ListCountPlayGame.size())) {
+    // Kept as it is: it moves no button and adds no seconds, and the list keeps the player's times.
+    Log::Warning(Log::Cat("Stored LastGame ", LastGame, " is not a game of the play-time list; ignored"));
   }
   if (LastGame == -1) {
     if (ListCountPlayGame.size() < 12) ListCountPlayGame.resize(12, 0);

@@ -60,6 +60,23 @@ TEST_F(AnalyticsControllerTest, ADamagedStoredListIsRebuiltAndAStoredLastGameOut
   EXPECT_EQ(ArrayPrefs::GetIntArray("ListCountPlayGame"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
+TEST_F(AnalyticsControllerTest, AStoredLastGameThatIsNoGameIsLoggedAndKeepsThePlayTimes) {
+  struct Case {
+    int stored;
+    bool logged;
+  };
+  for (Case c : {Case{40, true}, Case{12, true}, Case{-5, true}, Case{11, false}, Case{0, false}}) {
+    SCOPED_TRACE(c.stored);
+    Engine::Reset();
+    Log::ClearCaptured();
+    ArrayPrefs::SetIntArray("ListCountPlayGame", std::vector<int>(12, 100));
+    Prefs::SetInt("LastGame", c.stored);
+    Boot();
+    EXPECT_EQ(Logged("is not a game of the play-time list"), c.logged);
+    EXPECT_EQ(wrapper->ListCountPlayGame, std::vector<int>(12, 100)) << "no first-run values over the stored times";
+  }
+}
+
 TEST_F(AnalyticsControllerTest, LastGameIsStoredOnlyAfter30SecondsAwayFromHome) {
   Boot();
   wrapper->LastGame = 6;
