@@ -202,7 +202,7 @@ void BoardController::HidePreviews() {
 void BoardController::ShowTimer() {
   if (!TextTime) return;
   TextTime->gameObject()->SetActive(match_.TimerShown());
-  TextTime->text = std::to_string(match_.TimerSeconds());
+  TextTime->text = std::to_string(match_.TimerText());
 }
 
 void BoardController::Update() {

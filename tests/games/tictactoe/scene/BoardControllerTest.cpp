@@ -137,7 +137,7 @@ TEST_F(BoardControllerTest, TimedCampaignLevelsPlayForTheSlowPlayer) {
   TapCell(1, 1);
   WaitForComputer();
   ASSERT_EQ(Stones(), 2);
-  EXPECT_EQ(Board()->TextTime->text, "6");
+  EXPECT_EQ(Board()->TextTime->text, "5") << "the label shows the last tick, not the 6 s just set";
   harness->Seconds(5.5);
   EXPECT_EQ(Stones(), 2);
   harness->Seconds(0.6);
