@@ -2,6 +2,8 @@
 // otherwise keeps the shell working on its own (play-time defaults, the return counter in the store).
 #include "shell/ShellServices.h"
 
+#include <climits>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
@@ -26,6 +28,14 @@
 
 namespace twelve {
 namespace {
+
+// The return counter only grows; a damaged store's largest int stays where it is rather than overflow.
+int RaisedCount(int count) { return count < INT_MAX ? count + 1 : count; }
+int RaiseStoredCountBack() {
+  int count = RaisedCount(Prefs::GetInt("CountBack", 0));
+  Prefs::SetInt("CountBack", count);
+  return count;
+}
 
 #ifdef TWELVE_SHELL_USES_SERVICES
 
@@ -60,7 +70,7 @@ class AppServices final : public ShellServices {
 
   int RaiseCountBack() override {
     if (!PopupReview::Instance) return RaiseStoredCountBack();
-    int count = ++PopupReview::Instance->CountBack;
+    int count = PopupReview::Instance->CountBack = RaisedCount(PopupReview::Instance->CountBack);
     Prefs::SetInt("CountBack", count);
     return count;
   }
@@ -93,13 +103,6 @@ class AppServices final : public ShellServices {
   }
   std::string OtherAppUrl() override { return ServiceSettings::Get().otherAppUrl; }
   std::string PrivacyPolicyUrl() override { return ServiceSettings::Get().privacyPolicyUrl; }
-
- private:
-  static int RaiseStoredCountBack() {
-    int count = Prefs::GetInt("CountBack", 0) + 1;
-    Prefs::SetInt("CountBack", count);
-    return count;
-  }
 };
 
 #else
@@ -115,11 +118,7 @@ class AppServices final : public ShellServices {
   std::vector<int> PlayCounts() override { return {12, 11, 10, 9, 8, 5, 4, 3, 2, 1, 7, 6}; }
   void SaveAnalytic() override {}
   void LogEvent(const std::string& name) override { Log::Info(Log::Cat("event ", name)); }
-  int RaiseCountBack() override {
-    int count = Prefs::GetInt("CountBack", 0) + 1;
-    Prefs::SetInt("CountBack", count);
-    return count;
-  }
+  int RaiseCountBack() override { return RaiseStoredCountBack(); }
   void ShowRate() override { Log::Info("review requested"); }
   void RequestAuthNoti() override { Log::Info("RequestAuthNoti"); }
   bool ShowAdsBreak() override { return false; }

@@ -2,6 +2,7 @@
 // the return counter, the permission request on the 3rd return and one review request in a lifetime.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "app/SceneList.h"
@@ -110,6 +111,15 @@ TEST_F(RealServicesTest, ThirtyReturnsAskForPermissionOnceAndForOneReview) {
   EXPECT_EQ(AnalyticsController::Instance->LastGame, 10);
   std::filesystem::create_directories(std::string(TWELVE_BINARY_DIR) + "/screens");
   EXPECT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/screens/home_with_services.png"));
+}
+
+TEST_F(RealServicesTest, AReturnCounterAtTheLargestIntStaysThere) {
+  Prefs::SetInt("CountBack", INT_MAX);  // a damaged store
+  PopupReview::Instance->CountBack = INT_MAX;
+  SwitchTo("Ludo");
+  SwitchTo("Home");
+  EXPECT_EQ(PopupReview::Instance->CountBack, INT_MAX);
+  EXPECT_EQ(Prefs::GetInt("CountBack"), INT_MAX);
 }
 
 // Each game's seconds reach the stored play-time list on the way home; no visit lasted 30 s, so no
