@@ -25,6 +25,19 @@ std::string TimeText(std::chrono::system_clock::time_point t) {
   return buf;
 }
 
+// The value of `key`; one the server sent but that cannot be read as a number (or a flag) gets a log
+// line, and the conversion then keeps the current value.
+ConfigValue Checked(const RemoteConfigService& rc, const char* key, bool number) {
+  ConfigValue value = rc.GetValue(key);
+  bool usable = true;
+  if (value.HasValue()) {
+    auto d = value.DoubleValue();
+    usable = number ? d && !std::isnan(*d) : value.BooleanValue().has_value();
+  }
+  if (!usable) Log::Warning(std::string("Remote value of ") + key + " is unusable; the current value stays");
+  return value;
+}
+
 // The seven values as the ad service holds them.
 struct AdValues {
   int time_watchads, open_ads_resume, AdsBackHome, home_banner, AdsNextLevelKnife, show_achiev, restart_ads;
@@ -135,13 +148,13 @@ void MyFireBaseRemoteConfig::OnActivated(ConfigInfo info) {
                               Prefs::GetInt("restart_ads", 0)};
   Guarded("Remote config values", [&] {
     RemoteConfigService& rc = Sdk::RemoteConfig();
-    v.time_watchads = RemoteInt(rc.GetValue("time_watchads"), v.time_watchads);
-    v.AdsNextLevelKnife = RemoteFlag(rc.GetValue("ads_next_level_knife"), v.AdsNextLevelKnife);
-    v.AdsBackHome = RemoteFlag(rc.GetValue("home_button_ads"), v.AdsBackHome);
-    v.home_banner = RemoteFlag(rc.GetValue("home_banner"), v.home_banner);
-    v.show_achiev = RemoteFlag(rc.GetValue("show_achiev"), v.show_achiev);
-    v.open_ads_resume = RemoteInt(rc.GetValue("open_ads_resume"), v.open_ads_resume);
-    v.restart_ads = RemoteFlag(rc.GetValue("restart_ads"), v.restart_ads);
+    v.time_watchads = RemoteInt(Checked(rc, "time_watchads", true), v.time_watchads);
+    v.AdsNextLevelKnife = RemoteFlag(Checked(rc, "ads_next_level_knife", false), v.AdsNextLevelKnife);
+    v.AdsBackHome = RemoteFlag(Checked(rc, "home_button_ads", false), v.AdsBackHome);
+    v.home_banner = RemoteFlag(Checked(rc, "home_banner", false), v.home_banner);
+    v.show_achiev = RemoteFlag(Checked(rc, "show_achiev", false), v.show_achiev);
+    v.open_ads_resume = RemoteInt(Checked(rc, "open_ads_resume", true), v.open_ads_resume);
+    v.restart_ads = RemoteFlag(Checked(rc, "restart_ads", false), v.restart_ads);
   });
   // The activated values act at once and are stored for the next launch.
   if (ads) {

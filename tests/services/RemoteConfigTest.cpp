@@ -93,11 +93,12 @@ TEST_F(RemoteConfigTest, MissingOrUnusableNumbersKeepTheCurrentValueAndHugeOnesA
     int time_watchads;
     int open_ads_resume;
     int home_banner;
+    int warnings;  // values the server sent that cannot be read
   } cases[] = {
-      {{}, 45, 0, 0},
-      {{{"time_watchads", "nan"}, {"open_ads_resume", "abc"}, {"home_banner", "maybe"}}, 45, 0, 0},
-      {{{"time_watchads", "1e12"}, {"open_ads_resume", "-1e12"}}, INT_MAX, INT_MIN, 0},
-      {{{"time_watchads", "-7.9"}, {"open_ads_resume", "inf"}}, -7, INT_MAX, 0},
+      {{}, 45, 0, 0, 0},
+      {{{"time_watchads", "nan"}, {"open_ads_resume", "abc"}, {"home_banner", "maybe"}}, 45, 0, 0, 3},
+      {{{"time_watchads", "1e12"}, {"open_ads_resume", "-1e12"}}, INT_MAX, INT_MIN, 0, 0},
+      {{{"time_watchads", "-7.9"}, {"open_ads_resume", "inf"}}, -7, INT_MAX, 0, 0},
   };
   for (auto& c : cases) {
     Restart();
@@ -110,6 +111,10 @@ TEST_F(RemoteConfigTest, MissingOrUnusableNumbersKeepTheCurrentValueAndHugeOnesA
     EXPECT_EQ(plugin->open_ads_resume, c.open_ads_resume);
     EXPECT_EQ(plugin->home_banner, c.home_banner);
     EXPECT_EQ(Prefs::GetInt("time_watchads"), c.time_watchads);
+    const std::string log = Log::Captured(), warning = "is unusable; the current value stays";
+    int warnings = 0;
+    for (size_t at = log.find(warning); at != std::string::npos; at = log.find(warning, at + 1)) ++warnings;
+    EXPECT_EQ(warnings, c.warnings);
   }
 }
 
