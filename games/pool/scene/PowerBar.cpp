@@ -1,18 +1,18 @@
-// Pull distances are reference pixels of a 1280-pixel-tall screen, so the bar feels the same at any size.
+// Pull distances are canvas units, the units the bar is drawn in, so the knob stays under the finger on
+// any screen shape.
 #include "games/pool/scene/PowerBar.h"
 
-#include "games/pool/rules/TableData.h"
 #include "games/pool/scene/PoolTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/gfx/Graphics.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace twelve::pool {
 
 double PowerBar::ReferenceY(float sceneY) {
-  int h = Graphics::ScreenHeight();
-  return h > 0 ? sceneY * TableData::kReferenceScreenHeight / h : sceneY;
+  float scale = Canvas::ReferenceScale();
+  return scale > 0 ? sceneY / scale : sceneY;
 }
 
 void PowerBar::OnPointerDown(PointerEventData& e) {

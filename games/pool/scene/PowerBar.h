@@ -25,7 +25,7 @@ class PowerBar : public Component, public IPointerDownHandler, public IDragHandl
   Ref<GameObject> Tutorial, Play;              // the two forms of the bar
   Ref<GameObject> Content;                     // everything drawn (hidden until the bar is shown)
 
-  // Screen y in the reference height the pull distances are given for.
+  // Screen y in canvas units, which the pull distances are given in.
   static double ReferenceY(float sceneY);
 
   void OnPointerDown(PointerEventData& e) override;

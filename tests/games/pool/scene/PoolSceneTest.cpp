@@ -47,9 +47,11 @@ class PoolSceneTest : public ::testing::Test {
   static std::string ScreenDir() { return std::string(TWELVE_BINARY_DIR) + "/pool_screens/"; }
 
   // Opens the pool scene with the tutorial already done (1) or not yet (0).
-  void Open(int tutorialPool, float dt = 1.0f / 60) {
+  void Open(int tutorialPool, float dt = 1.0f / 60, int width = 720, int height = 1280) {
     SceneHarness::Options o;
     o.dt = dt;
+    o.width = width;
+    o.height = height;
     std::vector<SceneDefinition> scenes = {{"Home", [](Scene&) { GameObject::Create("HomeScreen"); }},
                                            {"PoolGame", BuildPoolScene}};
     harness = std::make_unique<SceneHarness>(std::move(scenes), o);
@@ -253,6 +255,26 @@ TEST_F(PoolSceneTest, TwoPlayersShootByDragsAndThePanelsFollowTheTurn) {
     if (shot < 3) Screenshot("pvp_shot" + std::to_string(shot) + ".png");
   }
   EXPECT_FALSE(table().Game().GameIsOver());
+}
+
+// The bar is drawn in canvas units, so a pull of a given length on it gives the same power on any
+// screen shape: the knob stays under the finger also on screens taller or wider than 9:16.
+TEST_F(PoolSceneTest, APullOnThePowerBarGivesTheSamePowerOnEveryScreenShape) {
+  struct Case {
+    int width, height;
+  };
+  for (const Case& c : {Case{720, 1280}, Case{720, 1560}, Case{1080, 2340}, Case{1000, 1280}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    CGlobal::GameLogic.reset();
+    Open(1, 1.0f / 60, c.width, c.height);
+    ASSERT_TRUE(harness->Tap("ButtonPvP"));
+    harness->Frames(5);
+    ASSERT_EQ(pool().PoolState, CPool::EPoolState::CueRotate);
+    PullPower(225);  // three quarters of the full pull
+    ASSERT_EQ(pool().PoolState, CPool::EPoolState::Moving);
+    EXPECT_NEAR(pool().Force.KnobY, 0.75 * -325 - 15, 1.0);
+    harness.reset();
+  }
 }
 
 TEST_F(PoolSceneTest, TwoComputerPlayersPlayAWholeMatchToTheResultPopup) {
