@@ -68,9 +68,9 @@ void SpinPad::LateUpdate() {
   }
   if (RectTransform* big = Pointer.get())
     big->anchoredPosition = {static_cast<float>(s.Spin.x) * BigSpinRadius, static_cast<float>(s.Spin.y) * BigSpinRadius};
+  // Both markers show the eased value, so the small one glides with the big one.
   if (RectTransform* small = PointerSmall.get())
-    small->anchoredPosition = {static_cast<float>(s.SpinTarget.x) * SmallSpinRadius,
-                               static_cast<float>(s.SpinTarget.y) * SmallSpinRadius};
+    small->anchoredPosition = {static_cast<float>(s.Spin.x) * SmallSpinRadius, static_cast<float>(s.Spin.y) * SmallSpinRadius};
 }
 
 }  // namespace twelve::pool

@@ -17,6 +17,7 @@
 #include "games/pool/scene/PowerBar.h"
 #include "games/pool/scene/ResultPool.h"
 #include "games/pool/scene/SoundManagerPool.h"
+#include "games/pool/scene/SpinPad.h"
 #include "platform/app/testing/SceneHarness.h"
 #include "platform/core/GameObject.h"
 #include "platform/gfx/Camera.h"
@@ -177,6 +178,15 @@ TEST_F(PoolSceneTest, AgainstTheComputerThePlayerAimsMovesTheCueBallSpinsAndBrea
   ASSERT_TRUE(harness->Tap("ButtonSpin"));
   harness->Frames(25);
   ASSERT_TRUE(pool().Spin.Visible);
+  // A new strike point eases in over 0.1 s on both markers alike, the button's small one included.
+  SpinPad* spinPad = harness->Find("GameUI/PanelSpin")->GetComponent<SpinPad>();
+  pool().Spin.SetSpinTarget({0.6, 0});
+  harness->Frames(1);
+  float big = spinPad->Pointer->anchoredPosition.x / spinPad->BigSpinRadius;
+  float small = spinPad->PointerSmall->anchoredPosition.x / spinPad->SmallSpinRadius;
+  EXPECT_GT(big, 0.0f);
+  EXPECT_LT(big, 0.5f) << "still on its way";
+  EXPECT_NEAR(small, big, 1e-4);
   auto pad = harness->ScreenPointOf(harness->Find("GameUI/PanelSpin/Pad"));
   ASSERT_TRUE(pad.has_value());
   harness->Drag(*pad, {pad->x + 40 * Canvas::ReferenceScale(), pad->y + 400 * Canvas::ReferenceScale()}, 0.3);
