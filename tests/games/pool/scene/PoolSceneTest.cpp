@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,17 +21,30 @@
 #include "games/pool/scene/SpinPad.h"
 #include "platform/app/testing/SceneHarness.h"
 #include "platform/core/GameObject.h"
+#include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/Sdk.h"
 #include "platform/gfx/Camera.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/AdjustTracking.h"
+#include "services/AnalyticsController.h"
 #include "shell/SoundController.h"
 
 using namespace twelve;
 using namespace twelve::pool;
 
 namespace {
+
+// Counts the analytics events the app sends.
+class CountingAnalytics : public AnalyticsService {
+ public:
+  void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>&) override { names.push_back(name); }
+  void LogLogin() override {}
+  int Count(const std::string& name) const { return static_cast<int>(std::count(names.begin(), names.end(), name)); }
+  std::vector<std::string> names;
+};
 
 class PoolSceneTest : public ::testing::Test {
  protected:
@@ -43,12 +57,15 @@ class PoolSceneTest : public ::testing::Test {
     harness.reset();
     CGlobal::GameLogic.reset();
     SoundController::Sound = 1;
+    Sdk::InstallLocal();
   }
 
   static std::string ScreenDir() { return std::string(TWELVE_BINARY_DIR) + "/pool_screens/"; }
 
   // Opens the pool scene with the tutorial already done (1) or not yet (0).
-  void Open(int tutorialPool, float dt = 1.0f / 60, int width = 720, int height = 1280) {
+  // `beforeLoad` runs once the app is up, before the pool scene opens.
+  void Open(int tutorialPool, float dt = 1.0f / 60, int width = 720, int height = 1280,
+            const std::function<void()>& beforeLoad = nullptr) {
     SceneHarness::Options o;
     o.dt = dt;
     o.width = width;
@@ -56,6 +73,7 @@ class PoolSceneTest : public ::testing::Test {
     std::vector<SceneDefinition> scenes = {{"Home", [](Scene&) { GameObject::Create("HomeScreen"); }},
                                            {"PoolGame", BuildPoolScene}};
     harness = std::make_unique<SceneHarness>(std::move(scenes), o);
+    if (beforeLoad) beforeLoad();
     Prefs::SetInt("TutorialPool", tutorialPool);
     harness->Load("PoolGame");
     harness->Frames(2);  // the menu's first frame may show the table, whose own first frame follows
@@ -144,6 +162,60 @@ TEST_F(PoolSceneTest, FirstVisitRunsTheTutorialAndPottingBallOneStoresItAndShows
   EXPECT_TRUE(Active("Map")) << "the reloaded scene shows the menu";
   Screenshot("menu.png");
   EXPECT_FALSE(Active("Game"));
+}
+
+// "Play_Pool8Ball" goes to analytics and attribution at every game start: the tutorial (also a second
+// time after its back button went home), each mode, each next game; never for the menu alone.
+TEST_F(PoolSceneTest, EveryGameStartIsLoggedAndTheTutorialsBackButtonGoesHome) {
+  auto analytics = std::make_shared<CountingAnalytics>();
+  Open(0, 1.0f / 60, 720, 1280, [&] {
+    Sdk::Install(analytics);
+    GameObject* services = GameObject::Create("Services");
+    services->AddComponent<AnalyticsController>();
+    services->AddComponent<AdjustTracking>();
+    DontDestroyOnLoad(services);
+  });
+  ASSERT_TRUE(AdjustTracking::Instance);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* scene;
+    bool tableShown;
+    int starts;  // games started so far
+  };
+  const Step steps[] = {
+      {"first visit: the tutorial", [] {}, "PoolGame", true, 1},
+      {"the tutorial's back button", [&] { ASSERT_TRUE(harness->Tap("GameUI/ButtonBack")); }, "Home", false, 1},
+      {"the next visit: the tutorial again", [&] { harness->Load("PoolGame"); harness->Frames(2); }, "PoolGame",
+       true, 2},
+      {"tutorial done: the menu alone",
+       [&] {
+         Prefs::SetInt("TutorialPool", 1);
+         harness->Load("PoolGame");
+         harness->Frames(2);
+       },
+       "PoolGame", false, 2},
+      {"two players", [&] { ASSERT_TRUE(harness->Tap("ButtonPvP")); harness->Frames(2); }, "PoolGame", true, 3},
+      {"back to the menu", [&] { ASSERT_TRUE(harness->Tap("GameUI/ButtonBack")); harness->Frames(2); }, "PoolGame",
+       false, 3},
+      {"against the computer", [&] { ASSERT_TRUE(harness->Tap("ButtonPvE")); harness->Frames(2); }, "PoolGame", true,
+       4},
+      {"the result popup's next game",
+       [&] {
+         table().PopupResult->OnButtonNext();
+         harness->Frames(2);
+       },
+       "PoolGame", true, 5},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(harness->ActiveScene(), step.scene);
+    EXPECT_EQ(Active("Game"), step.tableShown);
+    EXPECT_EQ(analytics->Count("Play_Pool8Ball"), step.starts);
+    EXPECT_EQ(AdjustTracking::Instance->CountLogPool, step.starts);
+  }
+  EXPECT_EQ(Prefs::GetInt("CountLogPool", 0), 5);
 }
 
 TEST_F(PoolSceneTest, AgainstTheComputerThePlayerAimsMovesTheCueBallSpinsAndBreaks) {
