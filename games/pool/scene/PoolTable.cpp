@@ -43,6 +43,9 @@ void LoadPoolScene(const std::string& name, bool isShowAds) {
 PoolTable::PoolTable() : pool_(std::make_unique<CPool>()) {
   TableData::Apply(*pool_);
   TableData::ApplyBot(bot_);
+  // The table is laid out before a break, so the first rack of a visit shows the ball-in-hand icon (the
+  // rack reads the flags as they were before it).
+  pool_->IsFirstShoot = true;
   pool_->Random = &random_;
   bot_.Random = &random_;
   controller_ = std::make_unique<PoolGameController>(*pool_, bot_);

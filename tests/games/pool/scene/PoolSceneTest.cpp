@@ -135,6 +135,7 @@ TEST_F(PoolSceneTest, FirstVisitRunsTheTutorialAndPottingBallOneStoresItAndShows
   EXPECT_EQ(TextOf("TextTutorial"), "Drag your finger to move the cue!");
   EXPECT_FALSE(Active("GameUI/PanelPlayer"));
   EXPECT_FALSE(Active("GameUI/PowerBar/Content")) << "no power bar before the aim";
+  EXPECT_FALSE(Active("Game/Hand")) << "the tutorial's cue ball stays where it is";
   EXPECT_TRUE(table().Game().Guide.Visible && table().Game().Guide.GhostEnabled) << "the guide shows where to aim";
   harness->Frames(20);
   Screenshot("tutorial_aim.png");
@@ -228,6 +229,7 @@ TEST_F(PoolSceneTest, AgainstTheComputerThePlayerAimsMovesTheCueBallSpinsAndBrea
   EXPECT_EQ(TextOf("GameUI/PanelPlayer/Player2/Name"), "AI");
   EXPECT_TRUE(match().GameClientList[1]->IsBot);
   EXPECT_TRUE(Active("GameUI/PowerBar/Content"));
+  EXPECT_TRUE(Active("Game/Hand")) << "the breaker has the cue ball in hand";
 
   // Ball in hand: carried behind the head string, clamped there when dragged further up the table.
   harness->Drag(CueBallScreen(), ScreenOf({-11, 2, 0}), 0.3);
