@@ -45,6 +45,8 @@ constexpr Color kX = Style::Rgb(0xF43F5E);
 constexpr Color kCardDark = Style::Rgb(0x312E81);
 constexpr float kBoardSize = 672;  // the board art, with 16 units of rim round the 640-unit grid
 constexpr float kGrid = 640;
+// The shell shows its banner over the bottom of every game scene: the menu and the board keep their
+// controls above the lowest 115 units.
 const char* const kBoardArt[kArtCount] = {"tictactoe/board0.svg", "tictactoe/board1.svg", "tictactoe/board2.svg",
                                           "tictactoe/board3.svg"};
 
@@ -213,18 +215,18 @@ void MakeBoard(GameObject* safe, MapTicTacToe* map, ResultTicTacToe* popup) {
   effectWin->size = 34;
   board->EffectWin = effectWin;
 
-  Text* timer = Label(go, "5", {0, -395}, {200, 70}, Style::TitleSize, Style::Warning, true);
+  Text* timer = Label(go, "5", {0, -372}, {200, 56}, Style::TitleSize, Style::Warning, true);
   timer->gameObject()->name = "TextTime";
   timer->mono = true;
   timer->gameObject()->SetActive(false);
   board->TextTime = timer;
-  Text* hint = Label(go, "Play within the time, or a cell is picked for you", {0, -445}, {640, 40}, Style::SmallSize,
+  Text* hint = Label(go, "Play within the time, or a cell is picked for you", {0, -412}, {640, 32}, Style::SmallSize,
                      Style::TextOnDarkSoft);
   hint->gameObject()->name = "TextTutorial";
   hint->gameObject()->SetActive(false);
   board->TextTutorial = hint;
 
-  Button* undo = NamedButton(go, "ButtonUndo", "UNDO", kIndigo, {0, -530}, {300, 96});
+  Button* undo = NamedButton(go, "ButtonUndo", "UNDO", kIndigo, {0, -480}, {300, 84});
   UI::RectOf(undo->gameObject()->transform()->Find("Label"))->anchoredPosition = {24, 0};
   UiBits::MakeImage(undo->gameObject(), "Video", Art("video.svg", 48), {-90, 0}, {44, 44});
   undo->onClick.AddListener([board] { board->OnButtonUndo(); });
@@ -273,7 +275,7 @@ void MakeMenu(GameObject* safe, MapTicTacToe*& outMap) {
   Text* title = Label(go, "TIC TAC TOE", {}, {600, 70}, Style::TitleSize, Style::TextOnDark, true);
   PinTopCentre(title->gameObject(), {0, -170});
 
-  GameObject* view = Box(go, "ScrollTicTacToe", {0, 110}, {720, 520});
+  GameObject* view = Box(go, "ScrollTicTacToe", {0, 150}, {720, 520});
   view->AddComponent<RectMask2D>();
   view->AddComponent<Image>()->color = Color::Clear();
   auto* scroller = view->AddComponent<PagedScroller>();
@@ -287,7 +289,7 @@ void MakeMenu(GameObject* safe, MapTicTacToe*& outMap) {
   map->ScrollTicTacToe = scroller;
 
   // Page dots and arrows.
-  GameObject* dots = Box(go, "PageDots", {0, -175}, {160, 24});
+  GameObject* dots = Box(go, "PageDots", {0, -132}, {160, 24});
   std::vector<Ref<Image>> dotImages;
   for (int p = 0; p < kArtCount; ++p)
     dotImages.emplace_back(
@@ -302,27 +304,27 @@ void MakeMenu(GameObject* safe, MapTicTacToe*& outMap) {
   for (auto [name, x, step] : {std::tuple{"ButtonPrev", -310.0f, -1}, std::tuple{"ButtonNext", 310.0f, 1}}) {
     Button* arrow = UI::MakeIconButton(go, Art("back.svg", 48), Color(1, 1, 1, 0.18f));
     arrow->gameObject()->name = name;
-    UI::RectOf(arrow)->anchoredPosition = {x, 110};
+    UI::RectOf(arrow)->anchoredPosition = {x, 150};
     if (step > 0) UI::RectOf(arrow->gameObject()->transform()->Find("Icon"))->SetLocalRotation(180);
     arrow->onClick.AddListener([pager, step] {
       if (pager) pager->GoToPage(pager->currentPage() + step);
     });
   }
 
-  Button* pve = NamedButton(go, "ButtonPvE", "VS COMPUTER", kAccent, {0, -255});
+  Button* pve = NamedButton(go, "ButtonPvE", "VS COMPUTER", kAccent, {0, -200});
   pve->onClick.AddListener([map] { map->OnButtonPvE(); });
-  Button* pvp = NamedButton(go, "ButtonPvP", "TWO PLAYERS", kIndigo, {0, -365});
+  Button* pvp = NamedButton(go, "ButtonPvP", "TWO PLAYERS", kIndigo, {0, -310});
   pvp->onClick.AddListener([map] { map->OnButtonPvP(); });
-  Button* campaign = NamedButton(go, "ButtonCampain", "CAMPAIGN", Style::Rgb(0xD97706), {0, -475});
+  Button* campaign = NamedButton(go, "ButtonCampain", "CAMPAIGN", Style::Rgb(0xD97706), {0, -420});
   campaign->onClick.AddListener([map] { map->OnButtonCampain(); });
   map->EffectButton = {Shine(pve), Shine(pvp), Shine(campaign)};
 
-  Text* level = Label(go, "LEVEL 1 / 30", {0, -550}, {440, 34}, Style::SmallSize, Style::TextOnDarkSoft, true);
+  Text* level = Label(go, "LEVEL 1 / 30", {0, -490}, {440, 34}, Style::SmallSize, Style::TextOnDarkSoft, true);
   map->TextCampain = level;
-  Image* track = UiBits::MakeImage(go, "CampainTrack", Style::PillSprite(14), {0, -582}, {360, 14}, Color(1, 1, 1, 0.2f));
+  Image* track = UiBits::MakeImage(go, "CampainTrack", Style::PillSprite(14), {0, -518}, {360, 14}, Color(1, 1, 1, 0.2f));
   track->type = Image::Type::Sliced;
   track->preserveAspect = false;
-  Image* fill = UiBits::MakeImage(go, "CampainFill", nullptr, {0, -582}, {346, 8}, Style::Warning);
+  Image* fill = UiBits::MakeImage(go, "CampainFill", nullptr, {0, -518}, {346, 8}, Style::Warning);
   fill->preserveAspect = false;
   fill->type = Image::Type::Filled;
   fill->fillMethod = Image::FillMethod::Horizontal;

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/sdk/views/BannerBar.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Screen.h"
 #include "tests/games/tictactoe/scene/TicTacToeSceneFixture.h"
 
@@ -107,6 +110,38 @@ TEST_F(PlayThroughTest, AnElevenByElevenCampaignLevelToItsEnd) {
   EXPECT_LT(Board()->LastComputerMilliseconds(), 50.0);
   EXPECT_LT(MedianFrameMs(), 16.0);
   Shot("board11_result");
+}
+
+// The shell's banner covers the bottom of every game scene: no text or touch target of the menu or of a
+// timed board (the fullest) may reach under it.
+TEST_F(PlayThroughTest, NothingThePlayerNeedsSitsUnderTheBanner) {
+  auto lowest = [this](std::string& which) {
+    float bottom = 1e9f;
+    harness->Find("Safe")->ForEachInTree(
+        [&](GameObject* go) {
+          auto* g = go->GetComponent<Graphic>();
+          const bool needed = g && (dynamic_cast<Text*>(g) || g->raycastTarget) && g->color.a > 0;
+          auto* rt = dynamic_cast<RectTransform*>(go->transform());
+          if (!needed || !rt || !go->activeInHierarchy()) return;
+          const float y = rt->WorldCorners()[0].y;
+          if (y < bottom) bottom = y, which = go->name;
+        },
+        false);
+    return bottom;
+  };
+  const float banner = BannerBar::kHeight * Screen::height() / 1280.0f;
+  struct Case { const char* screen; int level; };
+  for (Case c : {Case{"menu", -1}, Case{"timed campaign board", 5}}) {
+    SCOPED_TRACE(c.screen);
+    if (c.level >= 0) {
+      Restart({{"LevelCampain", c.level}});
+      ASSERT_TRUE(harness->Tap("ButtonCampain"));
+      harness->Frames(2);
+      ASSERT_TRUE(Shown("TextTime"));
+    }
+    std::string which;
+    EXPECT_GE(lowest(which), banner) << which << " reaches under the banner";
+  }
 }
 
 // The screens as a player sees them; saved when $TWELVE_SHOTS names a folder.
