@@ -380,7 +380,9 @@ void BoardController::ShowResult(int result, Point start, Point end) {
     const SparkRun run = SparkDirection(start, end);
     const LocalPosition from = CellPosition(run.from), to = CellPosition(run.to);
     MoveEffect->SetActive(true);
-    UI::RectOf(MoveEffect.get())->anchoredPosition = {from.x, from.y};
+    // Placed through the local position the move starts from at once (the anchored one reaches it only
+    // at the next layout), so the spark leaves the "from" cell rather than where it last stopped.
+    MoveEffect->transform()->localPosition = {from.x, from.y, 0};
     TableTween::Run(MoveEffect.get(), TableTween::Kind::Move,
                     TweenOptions()
                         .Set(TweenKey::To, Vec3(to.x, to.y, 0))

@@ -125,6 +125,44 @@ TEST_F(BoardControllerTest, AHoldShowsThePreviewAndTheReleasePlaces) {
   EXPECT_EQ(Owner(0, 0), 2);
 }
 
+// The spark leaves one end cell of the run and reaches the other in 1.2 s at an even pace: left to right
+// on rows, bottom to top on columns, top-left to bottom-right and bottom-left to top-right on diagonals.
+TEST_F(BoardControllerTest, TheSparkRunsFromEndToEndOfTheWinningRun) {
+  struct Case {
+    const char* run;
+    std::vector<Point> o, x;  // O's moves (the last one wins) and X's in between
+    Point from, to;
+  };
+  const std::vector<Case> cases = {
+      {"row", {{0, 0}, {1, 0}, {2, 0}}, {{0, 1}, {1, 1}}, {0, 0}, {2, 0}},
+      {"column", {{0, 0}, {0, 1}, {0, 2}}, {{1, 0}, {1, 1}}, {0, 2}, {0, 0}},
+      {"down-right diagonal", {{0, 0}, {1, 1}, {2, 2}}, {{1, 0}, {2, 0}}, {0, 0}, {2, 2}},
+      {"down-left diagonal", {{2, 0}, {1, 1}, {0, 2}}, {{0, 0}, {1, 0}}, {0, 2}, {2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run);
+    StartFreeGame(false, false);
+    for (size_t i = 0; i < c.o.size(); ++i) {
+      TapCell(c.o[i].x, c.o[i].y);
+      if (i < c.x.size()) TapCell(c.x[i].x, c.x[i].y);
+    }
+    ASSERT_EQ(Board()->Result(), 1);
+    const Vec2 from = UI::RectOf(Cell(c.from.x, c.from.y))->anchoredPosition;
+    const Vec2 to = UI::RectOf(Cell(c.to.x, c.to.y))->anchoredPosition;
+    const float path = (to - from).Length();
+    auto sparkAt = [&](Vec2 expected, float tolerance) {
+      const Vec2 at = UI::RectOf(Board()->MoveEffect.get())->anchoredPosition;
+      EXPECT_LE((at - expected).Length(), tolerance) << at.x << "," << at.y;
+    };
+    sparkAt(from, 0.05f * path);  // a frame or two into its run
+    harness->Seconds(0.6);
+    sparkAt((from + to) * 0.5f, 0.05f * path);
+    harness->Seconds(0.7);
+    sparkAt(to, 0.5f);
+    ASSERT_TRUE(harness->Tap("ButtonBack"));
+  }
+}
+
 TEST_F(BoardControllerTest, TimedCampaignLevelsPlayForTheSlowPlayer) {
   Restart({{"LevelCampain", 2}, {"CountLose", 0}});  // the third level: 3x3, easy, timed
   Board()->SetRandom(&random);
