@@ -421,6 +421,41 @@ TEST_F(PoolSceneTest, ResultPopupNamesTheWinnerAndReplayPlaysOnLikeNext) {
   EXPECT_EQ(pool().PoolState, CPool::EPoolState::CueRotate);
 }
 
+// What the player hears: the rack and the turn at a game's start at full volume, then the cue's sound on
+// the release, the weak one up to exactly half power and the strong one above it, also at full volume.
+TEST_F(PoolSceneTest, TheRackTheTurnAndTheCueSoundAtFullVolume) {
+  struct Case {
+    float pull;  // of the full pull of 300
+    bool strong;
+  };
+  auto playing = [] {
+    std::vector<AudioSource*> sources;
+    for (const auto& child : SoundManagerPool::Instance->gameObject()->children())
+      if (auto* a = child->GetComponent<AudioSource>()) sources.push_back(a);
+    return sources;
+  };
+  for (const Case& c : {Case{150, false}, Case{156, true}, Case{300, true}}) {
+    SCOPED_TRACE(c.pull);
+    CGlobal::GameLogic.reset();
+    Open(1);
+    ASSERT_TRUE(harness->Tap("ButtonPvP"));
+    SoundManagerPool& s = *SoundManagerPool::Instance;
+    std::vector<AudioSource*> atStart = playing();
+    for (const auto* clip : {&s.SfxRack, &s.SfxTurn}) {
+      auto it = std::find_if(atStart.begin(), atStart.end(), [&](AudioSource* a) { return a->clip == *clip; });
+      ASSERT_NE(it, atStart.end());
+      EXPECT_FLOAT_EQ((*it)->volume, 1.0f);
+    }
+    PullPower(c.pull);
+    ASSERT_EQ(pool().PoolState, CPool::EPoolState::Moving);
+    std::vector<AudioSource*> now = playing();
+    ASSERT_FALSE(now.empty());
+    EXPECT_EQ(now.back()->clip, c.strong ? s.SfxCueStrong : s.SfxCueWeak);
+    EXPECT_FLOAT_EQ(now.back()->volume, 1.0f);
+    harness.reset();
+  }
+}
+
 TEST_F(PoolSceneTest, SoundPlayerAndMatchOutliveTheSceneAndLaterCopiesGo) {
   Open(1);
   ASSERT_TRUE(harness->Tap("ButtonPvP"));
