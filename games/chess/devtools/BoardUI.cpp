@@ -36,6 +36,9 @@ void BoardUI::Awake() {
   ResetSquareColours(true);
 }
 
+// A board made outside a scene build wakes before its themes are assigned: paint again once they are.
+void BoardUI::Start() { ResetSquareColours(true); }
+
 void BoardUI::Update() {
   if (!animating_) return;
   animationT_ += Time::deltaTime() / moveAnimationSeconds;
@@ -60,6 +63,8 @@ void BoardUI::Update() {
 }
 
 void BoardUI::UpdatePosition(const Board& board) {
+  // A position shown now is newer than the one a running slide would end on.
+  animating_ = false;
   for (int rank = 0; rank < 8; rank++) {
     for (int file = 0; file < 8; file++) {
       int piece = board.Square[BoardRepresentation::IndexFromCoord(file, rank)];
@@ -136,8 +141,9 @@ void BoardUI::ResetPiecePosition(Coord pieceCoord) {
 
 bool BoardUI::TryGetSquareUnderMouse(Vec2 mouseWorld, Coord& selectedCoord) const {
   Vec3 local = transform()->InverseTransformPoint(Vec3(mouseWorld));
-  // Truncation toward zero would fold the strip just outside the a-file or first rank onto the board.
-  if (local.x < -4 || local.y < -4) return false;
+  // Truncation toward zero would fold the strip just outside the a-file or first rank onto the board; a
+  // point far off (or not a number) must not reach the integer conversion.
+  if (!(local.x >= -4 && local.x < 4 && local.y >= -4 && local.y < 4)) return false;
   int file = static_cast<int>(local.x + 4);
   int rank = static_cast<int>(local.y + 4);
   if (!whiteIsBottom) {

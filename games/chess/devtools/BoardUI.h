@@ -31,8 +31,10 @@ class BoardUI : public Component {
   Move lastMadeMove;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
+  // Shows the board's pieces; a slide still running is cut short (it would end on an older position).
   void UpdatePosition(const Board& board);
   void OnMoveMade(const Board& board, Move move, bool animate = false);
   void ResetSquareColours(bool highlight = true);

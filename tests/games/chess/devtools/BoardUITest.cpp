@@ -1,5 +1,7 @@
 // The board view: squares under the pointer from both sides, piece sprites by code, square colours, the
 // move slide, and the human player's press-and-drop on it.
+#include <cmath>
+
 #include "games/chess/devtools/AnalysisBoard.h"
 #include "games/chess/devtools/BoardHumanPlayer.h"
 #include "games/chess/engine/FenUtility.h"
@@ -28,6 +30,8 @@ TEST_F(DevtoolsTest, SquareUnderMouseFromBothSides) {
       {{-4.3f, 0}, true, false, {}},           // the strip left of the a-file is off the board
       {{0, -2.7f}, false, false, {}},          // below the board from Black's side
       {{4.0f, 0}, true, false, {}},
+      {{3e9f, 0}, false, false, {}},           // far off: refused before any integer conversion
+      {{0, std::nanf("")}, true, false, {}},
   };
   for (const Case& c : cases) {
     board->SetPerspective(c.whiteBottom);
@@ -84,6 +88,11 @@ TEST_F(DevtoolsTest, SquareColoursFollowTheMoveSelectionAndLegalTargets) {
     int sq = name[0] - 'a' + 8 * (name[1] - '1');
     return board->SquareColour(Sq::CoordFromIndex(sq));
   };
+  // Made outside a scene build, the board got its theme after waking: its first frame paints it.
+  harness_->Frames(1);
+  EXPECT_EQ(colour("a1"), theme.darkSquares.normal);
+  EXPECT_EQ(colour("h1"), theme.lightSquares.normal);
+  EXPECT_EQ(colour("d5"), theme.lightSquares.normal);
   board->lastMadeMove = Move(Sq::IndexFromCoord(4, 1), Sq::IndexFromCoord(4, 3), Move::PawnTwoForward);
   board->ResetSquareColours(true);
   EXPECT_EQ(colour("e2"), theme.lightSquares.moveFromHighlight);  // e2 is light
@@ -128,6 +137,19 @@ TEST_F(DevtoolsTest, PlayedMoveSlidesThenShowsThePosition) {
   EXPECT_EQ(board->squarePieceRenderers[4][3]->sprite, board->pieceTheme.whitePieces.pawn);
   EXPECT_EQ(board->squarePieceRenderers[4][1]->sprite, nullptr);
   EXPECT_EQ(board->squarePieceRenderers[4][1]->transform()->position(), (Vec3{0.5f, -2.5f, BoardUI::pieceDepth}));
+
+  // A position shown during a slide (a take-back) stays: the slide must not end on the older board.
+  Move e5(Sq::IndexFromCoord(4, 6), Sq::IndexFromCoord(4, 4), Move::PawnTwoForward);
+  Board afterE4 = position;
+  position.MakeMove(e5);
+  board->OnMoveMade(position, e5, true);
+  harness_->Seconds(0.05);
+  board->UpdatePosition(afterE4);
+  harness_->Seconds(0.2);
+  EXPECT_FALSE(board->IsAnimating());
+  EXPECT_EQ(board->squarePieceRenderers[4][6]->sprite, board->pieceTheme.blackPieces.pawn) << "e7 keeps its pawn";
+  EXPECT_EQ(board->squarePieceRenderers[4][4]->sprite, nullptr) << "e5 stays empty";
+  EXPECT_EQ(board->squarePieceRenderers[4][6]->transform()->position(), (Vec3{0.5f, 2.5f, BoardUI::pieceDepth}));
 }
 
 TEST_F(DevtoolsTest, HumanPlayerPicksAndDropsOnlyLegalMoves) {
