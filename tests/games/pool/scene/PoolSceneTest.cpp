@@ -404,21 +404,48 @@ TEST_F(PoolSceneTest, TwoComputerPlayersPlayAWholeMatchToTheResultPopup) {
   EXPECT_EQ(BallsOnRail(), 0);
 }
 
+// The popup names the winner in capitals; the victory sound follows the first player, so a second
+// player's or the computer's win plays the game-over sound. Replay plays on as Next does.
 TEST_F(PoolSceneTest, ResultPopupNamesTheWinnerAndReplayPlaysOnLikeNext) {
-  Open(1);
+  GameObject* shellSounds = nullptr;
+  Open(1, 1.0f / 60, 720, 1280, [&] {
+    shellSounds = GameObject::Create("ShellSounds");
+    shellSounds->AddComponent<SoundController>();
+    DontDestroyOnLoad(shellSounds);
+  });
   ASSERT_TRUE(harness->Tap("ButtonPvP"));
   harness->Frames(5);
   ResultPool* popup = table().PopupResult.get();
   ASSERT_NE(popup, nullptr);
-  popup->Show(2, "Player 2");
-  harness->Seconds(0.4);
-  EXPECT_EQ(TextOf("TextResult"), "PLAYER 2 WIN");
-  Text* t = harness->Find("TextResult")->GetComponent<Text>();
-  EXPECT_NEAR(t->color.g, 235 / 255.0f, 1e-6);
-  popup->OnButtonReplay();
-  harness->Seconds(0.4);
-  EXPECT_FALSE(Active("GameUI/PopupResult/Content"));
-  EXPECT_EQ(pool().PoolState, CPool::EPoolState::CueRotate);
+  auto played = [&](const std::string& name) {
+    for (const auto& child : shellSounds->children())
+      if (child->name == name) return true;
+    return false;
+  };
+  struct Case {
+    int result;
+    const char* winner;
+    const char* shown;
+    const char* sound;
+  };
+  for (const Case& c : {Case{1, "Player 1", "PLAYER 1 WIN", "Victory"}, Case{2, "Player 2", "PLAYER 2 WIN", "GameOver"},
+                        Case{2, "AI", "AI WIN", "GameOver"}}) {
+    SCOPED_TRACE(c.shown);
+    harness->Seconds(3);  // earlier sounds have ended
+    popup->Show(c.result, c.winner);
+    EXPECT_TRUE(played(c.sound));
+    EXPECT_FALSE(played(c.result == 1 ? "GameOver" : "Victory"));
+    harness->Seconds(0.4);
+    EXPECT_TRUE(Active("GameUI/PopupResult/Content"));
+    EXPECT_EQ(TextOf("TextResult"), c.shown);
+    Text* t = harness->Find("TextResult")->GetComponent<Text>();
+    EXPECT_NEAR(t->color.g, 235 / 255.0f, 1e-6);
+    popup->OnButtonReplay();
+    EXPECT_TRUE(played("Click"));
+    harness->Seconds(0.4);
+    EXPECT_FALSE(Active("GameUI/PopupResult/Content"));
+    EXPECT_EQ(pool().PoolState, CPool::EPoolState::CueRotate);
+  }
 }
 
 // What the player hears: the rack and the turn at a game's start at full volume, then the cue's sound on
