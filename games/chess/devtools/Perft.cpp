@@ -60,7 +60,17 @@ bool Perft::StartWork(std::function<void(Shared&)> work) {
   return true;
 }
 
+void Perft::Refuse(const std::string& line) {
+  Log::Warning("Perft: " + line);
+  if (logUI) AppendLogLine(*logUI, line, logUILines);
+}
+
 bool Perft::RunSingleTest() {
+  // Counting recurses until depth 1: from below it would never stop.
+  if (depth < 1) {
+    Refuse("The depth must be at least 1");
+    return false;
+  }
   return StartWork([fen = testFen, d = depth, div = divide, expected = expectedResults](Shared& s) {
     s.perft.RunSingleTest(fen, d, div, expected);
   });
@@ -70,8 +80,7 @@ bool Perft::StartSuite(const std::string& suiteText, int repetitions) {
   auto tests = chess::Perft::GetSuiteTests(suiteText);
   // An empty or unreadable suite would otherwise report "Suite passed" having tested nothing.
   if (tests.empty()) {
-    Log::Warning("Perft: the suite has no tests");
-    if (logUI) AppendLogLine(*logUI, "The suite has no tests", logUILines);
+    Refuse("The suite has no tests");
     return false;
   }
   return StartWork([tests = std::move(tests), repetitions](Shared& s) { s.perft.RunSuite(tests, repetitions); });

@@ -35,7 +35,8 @@ class Perft : public Component {
   void Start() override;
   void Update() override;
 
-  // Each starts only when nothing is counting (and a suite only when it has tests); false otherwise.
+  // Each starts only when nothing is counting (a single test only from depth 1, a suite only when it has
+  // tests); false otherwise.
   bool RunSingleTest();
   bool StartFullSuiteRoutine(int repetitions = 1);
   bool StartFastSuiteRoutine(int repetitions = 1);
@@ -45,6 +46,8 @@ class Perft : public Component {
 
  private:
   struct Shared;
+  // A request that cannot run: a warning and a line in the label.
+  void Refuse(const std::string& line);
   bool StartSuite(const std::string& suiteText, int repetitions);
   bool StartWork(std::function<void(Shared&)> work);
   std::shared_ptr<Shared> shared_;

@@ -55,6 +55,18 @@ TEST_F(PerftToolTest, DivideComparisonNamesTheMismatches) {
   EXPECT_NE(Finish().find("Num nodes: 197281 at depth: 4"), std::string::npos);
 }
 
+TEST_F(PerftToolTest, DepthBelowOneIsRefused) {
+  // Divide at depth 0 would recurse without end; a plain count would report the moves as perft 0.
+  const std::pair<int, bool> cases[] = {{0, true}, {0, false}, {-3, true}};
+  for (const auto& [depth, divide] : cases) {
+    perft_->logUI->text.clear();
+    perft_->depth = depth;
+    perft_->divide = divide;
+    EXPECT_FALSE(perft_->RunSingleTest()) << depth << " " << divide;
+    EXPECT_EQ(Finish(), "The depth must be at least 1\n") << depth << " " << divide;
+  }
+}
+
 TEST_F(PerftToolTest, SuitesFromTheirText) {
   perft_->fastPerftSuite =
       "Counts\n{\n2,400,rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\nnot a test\n"
