@@ -151,6 +151,23 @@ TEST_F(PoolSceneTest, FirstVisitRunsTheTutorialAndPottingBallOneStoresItAndShows
   EXPECT_TRUE(Active("GameUI/PowerBar/Content"));
   EXPECT_EQ(TextOf("TextTutorial"), "Drag and release the power bar\nto make a shoot!");
 
+  // A shot that misses ball 1 racks the tutorial again: the bar in its pulling form, the hint kept.
+  const CVector3 cueStart = pool().BallList[kCueBall].Position;
+  pool().Cue.SetRotate(200, false);
+  harness->Frames(2);
+  PullPower(80);
+  ASSERT_EQ(pool().PoolState, CPool::EPoolState::Moving);
+  ASSERT_TRUE(harness->RunUntil([&] { return pool().PoolState == CPool::EPoolState::CueRotate; }, 15));
+  harness->Frames(2);
+  EXPECT_EQ(Prefs::GetInt("TutorialPool", 0), 0);
+  EXPECT_EQ(pool().PoolMode, EPoolMode::Tutorial);
+  EXPECT_NEAR((pool().BallList[kCueBall].Position - cueStart).magnitude(), 0, 1e-9);
+  EXPECT_TRUE(Active("GameUI/PowerBar/Content/Tutorial"));
+  EXPECT_FALSE(Active("GameUI/PowerBar/Content/Play"));
+  EXPECT_FALSE(Active("TutorialFinger"));
+  EXPECT_EQ(TextOf("TextTutorial"), "Drag and release the power bar\nto make a shoot!");
+  Screenshot("tutorial_again.png");
+
   // Aim at the ghost-ball point for the top-right corner pocket, then pull the bar and let go.
   const CVector3 ball1 = pool().BallList[1].Position, pocket(15.15, 6.04, 0);
   CVector3 ghost = ball1 - CVector3::Normalize(pocket - ball1);
