@@ -53,7 +53,8 @@ void BurstEffect::Emit(Vec2 centre) {
     RectTransform* rt = UI::RectOf(piece);
     const float scale = rng_.Range(0.6f, 1.2f);
     rt->sizeDelta = {size * scale, size * scale};
-    rt->anchoredPosition = centre;
+    // Through the local position, which the move below starts from at once.
+    rt->localPosition = {centre.x, centre.y, 0};
     rt->SetLocalRotation(rng_.Range(0.0f, 360.0f));
     Image* image = piece->AddComponent<Image>();
     image->sprite = sprite ? sprite : Style::CircleSprite();

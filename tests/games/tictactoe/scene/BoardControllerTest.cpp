@@ -1,6 +1,7 @@
 // The match on screen: undo through the rewarded video, the hold-to-preview input, the move timer of
 // timed campaign levels, and the static handles once the scene is gone.
 #include "games/common/scene/DifficultyTargets.h"
+#include "games/tictactoe/scene/BurstEffect.h"
 #include "services/RewardReceivers.h"
 #include "tests/games/tictactoe/scene/TicTacToeSceneFixture.h"
 
@@ -161,6 +162,51 @@ TEST_F(BoardControllerTest, TheSparkRunsFromEndToEndOfTheWinningRun) {
     sparkAt(to, 0.5f);
     ASSERT_TRUE(harness->Tap("ButtonBack"));
   }
+}
+
+// The fireworks come in bursts at scattered spots; each burst's pieces fly out around its own spot, so
+// their mean position stays where the burst began.
+TEST_F(BoardControllerTest, EachFireworkBurstSpreadsAroundItsOwnSpot) {
+  StartFreeGame(false, false);
+  BurstEffect* fire = Board()->FireWork.get();
+  ASSERT_GT(fire->bursts, 1);
+  fire->Play();
+  struct Burst {
+    std::vector<Ref<GameObject>> pieces;
+    Vec2 start;
+    float drift = 0;
+  };
+  std::vector<Burst> bursts;
+  auto mean = [](const Burst& b, bool& whole) {
+    Vec2 sum;
+    whole = true;
+    for (const auto& p : b.pieces) {
+      if (!p || p->IsDestroyPending()) whole = false;
+      else sum += UI::RectOf(p.get())->anchoredPosition;
+    }
+    return sum * (1.0f / b.pieces.size());
+  };
+  for (int frame = 0; frame < 120; ++frame) {
+    harness->Frames(1);
+    Burst fresh;
+    for (auto& child : fire->gameObject()->children())
+      if (child->name != "Seen") {  // a piece not looked at yet
+        child->name = "Seen";
+        fresh.pieces.emplace_back(child.get());
+      }
+    bool whole = true;
+    for (Burst& b : bursts) {
+      const Vec2 now = mean(b, whole);
+      if (whole) b.drift = std::max(b.drift, (now - b.start).Length());
+    }
+    if (!fresh.pieces.empty()) {
+      fresh.start = mean(fresh, whole);
+      bursts.push_back(std::move(fresh));
+    }
+  }
+  ASSERT_EQ(static_cast<int>(bursts.size()), fire->bursts);
+  for (size_t i = 0; i < bursts.size(); ++i)
+    EXPECT_LT(bursts[i].drift, 0.15f * fire->distance) << "burst " << i << " drifts away from its spot";
 }
 
 TEST_F(BoardControllerTest, TimedCampaignLevelsPlayForTheSlowPlayer) {
