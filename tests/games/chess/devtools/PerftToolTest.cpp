@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "games/chess/devtools/LogLabel.h"
 #include "games/chess/devtools/Perft.h"
 #include "platform/ui/Canvas.h"
 #include "tests/games/chess/devtools/DevtoolsFixture.h"
@@ -19,6 +20,7 @@ class PerftToolTest : public DevtoolsTest {
     canvas->AddComponent<Canvas>();
     perft_ = GameObject::Create("Perft")->AddComponent<Perft>();
     perft_->logUI = UI::CreateObject("Log", canvas)->AddComponent<Text>();
+    UI::RectOf(perft_->logUI.get())->sizeDelta = {680, 860};  // the tool scene's log
     harness_->Frames(1);
   }
   std::string Finish() {
@@ -99,6 +101,25 @@ TEST_F(PerftToolTest, LogLabelKeepsTheLatestLines) {
   std::string log = Finish();
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
   EXPECT_NE(log.find("Suite run 3 times."), std::string::npos) << "the last line stays";
+
+  // Wrapped lines count too: the text never grows taller than the label, and the newest line stays.
+  Text* label = perft_->logUI.get();
+  struct Case {
+    Vec2 size;
+    const char* last;
+  };
+  const Case cases[] = {
+      {{300, 160}, "Fen after this move: r3k2r/p1ppqpb1/Bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPB1PPP/R3K2R b KQkq - 0 1"},
+      {{680, 200}, "Test 12/12 Passed. Generated 89890 moves in 1 ms."},
+  };
+  for (const Case& c : cases) {
+    UI::RectOf(label)->sizeDelta = c.size;
+    label->text.clear();
+    for (int i = 0; i < 12; i++) AppendLogLine(*label, "Running Test Suite... (repetition " + std::to_string(i) + " of 12)", 40);
+    AppendLogLine(*label, c.last, 40);
+    EXPECT_LE(label->PreferredSize().y, c.size.y) << label->text;
+    EXPECT_NE(label->text.find(c.last), std::string::npos) << label->text;
+  }
 }
 
 }  // namespace
