@@ -2,6 +2,7 @@
 // timed campaign levels, and the static handles once the scene is gone.
 #include "games/common/scene/DifficultyTargets.h"
 #include "games/tictactoe/scene/BurstEffect.h"
+#include "platform/ui/CanvasGroup.h"
 #include "services/RewardReceivers.h"
 #include "tests/games/tictactoe/scene/TicTacToeSceneFixture.h"
 
@@ -207,6 +208,38 @@ TEST_F(BoardControllerTest, EachFireworkBurstSpreadsAroundItsOwnSpot) {
   ASSERT_EQ(static_cast<int>(bursts.size()), fire->bursts);
   for (size_t i = 0; i < bursts.size(); ++i)
     EXPECT_LT(bursts[i].drift, 0.15f * fire->distance) << "burst " << i << " drifts away from its spot";
+}
+
+// The side to move shows full with its mark pulsing up to 1.2; the other is dimmed to 0.3 and still.
+TEST_F(BoardControllerTest, TheTurnBadgesFollowTheSideToMove) {
+  auto expectBadges = [this](int side) {
+    const bool o = side == MARK_O;
+    EXPECT_FLOAT_EQ(Board()->IconO->alpha, o ? 1 : 0.3f);
+    EXPECT_FLOAT_EQ(Board()->IconX->alpha, o ? 0.3f : 1);
+    const float pulse = (o ? Board()->ScaleO : Board()->ScaleX)->transform()->localScale.x;
+    const float still = (o ? Board()->ScaleX : Board()->ScaleO)->transform()->localScale.x;
+    EXPECT_GT(pulse, 1.02f);
+    EXPECT_LE(pulse, 1.2f + 1e-4f);
+    EXPECT_FLOAT_EQ(still, 1);
+  };
+  StartFreeGame(true, true);  // the computer opens
+  harness->Seconds(0.3);      // into its thinking pause
+  {
+    SCOPED_TRACE("the computer thinking over its opening");
+    expectBadges(MARK_X);
+  }
+  WaitForComputer();
+  harness->Seconds(0.5);
+  {
+    SCOPED_TRACE("the player's move");
+    expectBadges(MARK_O);
+  }
+  TapCell(1, 1);
+  harness->Seconds(0.4);
+  {
+    SCOPED_TRACE("the computer answering");
+    expectBadges(MARK_X);
+  }
 }
 
 TEST_F(BoardControllerTest, TimedCampaignLevelsPlayForTheSlowPlayer) {
