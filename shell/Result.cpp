@@ -1,6 +1,7 @@
 // The game-over wait, hosted on the persistent ad service so that a scene change does not stop it.
 #include "shell/Result.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -16,6 +17,18 @@ Routine WaitThenCheck(Ref<Result> popup, float seconds, int i, std::string a) {
   r->CheckGameOver(i, a);
 }
 
+// Without the ad service (a game scene opened straight from the command line) the wait still needs a host
+// that is active and outlives the popup's scene; the popup itself is usually hidden while it waits.
+Component* FallbackHost() {
+  static Ref<Component> host;
+  if (!host) {
+    GameObject* g = GameObject::Create("ResultWaitHost");
+    DontDestroyOnLoad(g);
+    host = g->AddComponent<Component>();
+  }
+  return host.get();
+}
+
 }  // namespace
 
 void Result::OnGameOver(int i, const std::string& a) {
@@ -23,8 +36,8 @@ void Result::OnGameOver(int i, const std::string& a) {
   bool breakStarted = services.ShowAdsBreak();
   Component* host = services.RoutineHost();
   if (!host) {
-    Log::Warning("Result: no ad service to wait on; the popup waits on itself");
-    host = this;
+    Log::Warning("Result: no ad service to wait on; the wait runs on a kept host of its own");
+    host = FallbackHost();
   }
   host->StartCoroutine(WaitThenCheck(Ref<Result>(this), breakStarted ? kWaitAfterBreak : kWaitWithoutBreak, i, a));
 }

@@ -90,5 +90,16 @@ TEST_F(ResultTest, TheWaitRunsOnTheAdServiceNotThePopup) {
   EXPECT_EQ(g_shown.size(), 1u);
 }
 
+TEST_F(ResultTest, WithoutAnAdServiceAHiddenPopupStillGetsItsCall) {
+  // A game scene opened straight from the command line has no ad service and its popup is hidden.
+  TestPopup* popup = OpenGameWithPopup();
+  fake.host = nullptr;
+  popup->gameObject()->SetActive(false);
+  popup->OnGameOver(1, "1");
+  harness->Seconds(1.1);
+  ASSERT_EQ(g_shown.size(), 1u);
+  EXPECT_EQ(g_shown[0].i, 1);
+}
+
 }  // namespace
 }  // namespace twelve::testing
