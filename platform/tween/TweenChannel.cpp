@@ -11,7 +11,9 @@ namespace {
 Vec3 Read(const Transform& t, TransformProperty p) {
   switch (p) {
     case TransformProperty::Position: return t.position();
-    case TransformProperty::LocalPosition: return t.localPosition;
+    // A UI rect derives its local translation from its layout: read that, so a tween started in the
+    // frame the rect was placed starts from where it now stands.
+    case TransformProperty::LocalPosition: return t.EffectiveLocalPosition();
     case TransformProperty::LocalScale: return t.localScale;
     case TransformProperty::Rotation: return {t.localEulerAngles.x, t.localEulerAngles.y, t.rotation()};
     case TransformProperty::LocalRotation: return t.localEulerAngles;

@@ -214,3 +214,37 @@ TEST_F(MotionTest, EngineResetDropsEveryTween) {
 
 }  // namespace
 }  // namespace twelve::test
+
+namespace twelve::test {
+namespace {
+
+// A transform whose local translation comes from a layout (as a UI rect's does): localPosition only
+// catches up when the effective position is asked for.
+class LaidOutTransform : public Transform {
+ public:
+  Vec2 layout;
+  Vec3 EffectiveLocalPosition() const override {
+    auto* self = const_cast<LaidOutTransform*>(this);
+    if (Vec2(localPosition) != synced_) self->layout += Vec2(localPosition) - synced_;  // a write moves the layout
+    self->localPosition.x = layout.x;
+    self->localPosition.y = layout.y;
+    synced_ = layout;
+    return localPosition;
+  }
+
+ private:
+  mutable Vec2 synced_;
+};
+
+TEST(MotionLayout, ALocalMoveStartsWhereALaidOutObjectWasJustPlaced) {
+  Engine::Reset();
+  GameObject* g = GameObject::Create<LaidOutTransform>("spark");
+  auto* t = static_cast<LaidOutTransform*>(g->transform());
+  t->layout = {100, 0};  // placed this frame; localPosition is still stale
+  Motions::MoveLocal(t, {200, 0, 0}, 1).Eased(EaseKind::Linear);
+  for (int i = 0; i < 30; ++i) Engine::Frame(1.0f / 60);
+  EXPECT_NEAR(t->EffectiveLocalPosition().x, 150, 1.0f);
+}
+
+}  // namespace
+}  // namespace twelve::test
