@@ -3,6 +3,7 @@
 //        chess-perft --suite FILE [--repeat N] [--timing]
 // The suite file holds "depth,count,fen" lines between "{" and "}" (see perft-suite.txt).
 #include <fstream>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -23,6 +24,14 @@ bool ReadFile(const std::string& path, std::string& out) {
   out = s.str();
   return true;
 }
+// A whole number, or 0 (refused by the caller) for anything else.
+int ParseCount(const std::string& text) {
+  char* end = nullptr;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || v < 0 || v > 100) return 0;
+  return static_cast<int>(v);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,16 +42,20 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
     if (a == "--fen") fen = next();
-    else if (a == "--depth") depth = std::stoi(next());
+    else if (a == "--depth") depth = ParseCount(next());
     else if (a == "--divide") divide = true;
     else if (a == "--expected") expectedFile = next();
     else if (a == "--suite") suiteFile = next();
-    else if (a == "--repeat") repeat = std::stoi(next());
+    else if (a == "--repeat") repeat = ParseCount(next());
     else if (a == "--timing") timing = true;
     else {
       std::cerr << "unknown argument " << a << "\n";
       return 2;
     }
+  }
+  if (depth < 1 || repeat < 1) {
+    std::cerr << "--depth and --repeat take whole numbers of at least 1\n";
+    return 2;
   }
 
   EngineTrace::SetEnabled(false);

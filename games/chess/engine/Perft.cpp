@@ -71,7 +71,7 @@ uint64_t Perft::SearchTimed(int depth) {
 uint64_t Perft::SearchDivide(int startDepth, int currentDepth) {
   MoveList moves;
   moveGenerator.GenerateMoves(board, moves);
-  if (currentDepth == 1) return static_cast<uint64_t>(moves.Count());
+  if (currentDepth <= 1) return static_cast<uint64_t>(moves.Count());
   uint64_t numLocalNodes = 0;
   for (const Move& m : moves) {
     board.MakeMove(m, true);
@@ -116,6 +116,11 @@ void Perft::ComparePerftDivideResults(const std::string& fen, const std::string&
 
 uint64_t Perft::RunSingleTest(const std::string& testFen, int depth, bool divide, const std::string& expectedResults) {
   std::string error;
+  // Counting stops at depth 1; below it there is nothing meaningful to count.
+  if (depth < 1) {
+    Log("Perft depth must be at least 1, not " + std::to_string(depth));
+    return 0;
+  }
   if (!board.LoadPosition(testFen, &error)) {
     Log(error);
     return 0;

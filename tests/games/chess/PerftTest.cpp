@@ -107,5 +107,18 @@ TEST(Perft, DivideReportsMismatches) {
   EXPECT_EQ(lines[3].rfind("Num nodes: 400 at depth: 2 in ", 0), 0u);
 }
 
+TEST(Perft, DepthBelowOneIsRefusedInsteadOfRecursingForever) {
+  InitNumbers();
+  Perft perft;
+  std::vector<std::string> lines;
+  perft.log = [&](const std::string& l) { lines.push_back(l); };
+  for (bool divide : {false, true}) {
+    lines.clear();
+    EXPECT_EQ(perft.RunSingleTest(FenUtility::startFen, 0, divide), 0u);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "Perft depth must be at least 1, not 0");
+  }
+}
+
 }  // namespace
 }  // namespace twelve::chess::test
