@@ -44,6 +44,13 @@ std::optional<nlohmann::json> ParseObject(const std::string& text, const fs::pat
 VersusCommunication::VersusCommunication(fs::path folder) : folder_(std::move(folder)) {
   std::error_code ec;
   fs::create_directories(folder_, ec);
+  // Like a folder watcher, report only what is created or changed from now on: files left by an earlier
+  // match are taken as seen.
+  for (const auto& entry : fs::directory_iterator(folder_, ec))
+    if (entry.is_regular_file()) {
+      auto written = fs::last_write_time(entry.path(), ec);
+      if (!ec) lastSeen_[entry.path().filename().string()] = written;
+    }
 }
 
 fs::path VersusCommunication::ManagerPath() const {

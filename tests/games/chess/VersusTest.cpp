@@ -82,5 +82,21 @@ TEST_F(Versus, PlayerTakesItsTurnsAndRefusesIllegalMoves) {
   EXPECT_EQ(player.GetBoard().plyCount, 2);
 }
 
+TEST_F(Versus, FilesLeftFromAnEarlierMatchAreNotReportedAsChanges) {
+  {
+    VersusCommunication earlier(folder);
+    earlier.WriteManagerFile({1, 2, true, 4, 10, 0});
+  }
+  VersusCommunication comm(folder);
+  int updates = 0;
+  comm.onManagerUpdated = [&](const VersusInfo&) { ++updates; };
+  comm.Update();
+  EXPECT_EQ(updates, 0);
+  const auto manager = folder / "Manager.json";
+  std::filesystem::last_write_time(manager, std::filesystem::last_write_time(manager) + std::chrono::seconds(1));
+  comm.Update();
+  EXPECT_EQ(updates, 1) << "a later change is reported";
+}
+
 }  // namespace
 }  // namespace twelve::chess::test
