@@ -38,7 +38,7 @@ inline constexpr double kMaxForce = 45, kMinForce = 0, kForceLevel = 10;
 inline constexpr double kMaxAim = 1.5, kMinAim = 0.3, kAimLevel = 5;
 inline constexpr double kMaxSpin = 1.0, kMinSpin = 0.3, kSpinLevel = 5;
 
-// Power bar pull in pixels on a 1280-pixel-tall screen; the scene scales them by its height / 1280.
+// Power bar pull in reference-canvas units (pixels of the 720x1280 frame); the scene converts screen pulls by its canvas scale.
 inline constexpr double kPowerMinDistance = 20, kPowerMaxDistance = 300;
 inline constexpr double kReferenceScreenHeight = 1280;
 // Spin pad marker offsets per unit of spin.
