@@ -14,6 +14,7 @@
 #include "platform/core/Tasks.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/sdk/fakes/FakeSdk.h"
 #include "platform/sdk/ServiceSettings.h"
 #include "platform/sdk/fakes/FakeAdMediation.h"
 #include "platform/sdk/fakes/FakeAnalytics.h"
@@ -40,7 +41,7 @@ class FakeHome : public Component {
   }
 };
 
-class ServiceTest : public ::testing::Test {
+class ServiceTest : public ::testing::Test, protected FakeSdk {
  protected:
   void SetUp() override {
     folder_ = std::make_unique<TempDataFolder>();
@@ -50,13 +51,7 @@ class ServiceTest : public ::testing::Test {
     Prefs::DeleteAll();
     Time::SetTimeScale(1);
     RewardReceivers::Clear();
-    Sdk::Install(ads);
-    Sdk::Install(analytics);
-    Sdk::Install(attribution);
-    Sdk::Install(remote);
-    Sdk::Install(notifications);
-    Sdk::Install(review);
-    Sdk::Install(urls);
+    InstallFakes();
     ServiceSettings s;
     s.sdkKey = std::string(86, 'k');
     s.bannerAdUnitId = "000000000000000b";
@@ -95,13 +90,6 @@ class ServiceTest : public ::testing::Test {
     return GameObject::Create(name)->AddComponent<T>();
   }
 
-  std::shared_ptr<FakeAdMediation> ads = std::make_shared<FakeAdMediation>();
-  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-  std::shared_ptr<FakeAttribution> attribution = std::make_shared<FakeAttribution>();
-  std::shared_ptr<FakeRemoteConfig> remote = std::make_shared<FakeRemoteConfig>();
-  std::shared_ptr<FakeNotifications> notifications = std::make_shared<FakeNotifications>();
-  std::shared_ptr<FakeReview> review = std::make_shared<FakeReview>();
-  std::shared_ptr<FakeUrlOpener> urls = std::make_shared<FakeUrlOpener>();
   std::string dataDir_;
 
  private:

@@ -9,14 +9,8 @@
 #include "platform/app/testing/SceneHarness.h"
 #include "platform/sdk/Haptics.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/sdk/fakes/FakeSdk.h"
 #include "platform/sdk/ServiceSettings.h"
-#include "platform/sdk/fakes/FakeAdMediation.h"
-#include "platform/sdk/fakes/FakeAnalytics.h"
-#include "platform/sdk/fakes/FakeAttribution.h"
-#include "platform/sdk/fakes/FakeNotifications.h"
-#include "platform/sdk/fakes/FakeRemoteConfig.h"
-#include "platform/sdk/fakes/FakeReview.h"
-#include "platform/sdk/fakes/FakeUrlOpener.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "services/AdjustTracking.h"
@@ -30,39 +24,16 @@
 #include "shell/HomeController.h"
 #include "shell/SettingController.h"
 #include "shell/ShellServices.h"
-#if __has_include("services/ServiceObjects.h")
-#define SHELL_TEST_APP_ADDS_SERVICES 1
-#endif
 
 namespace twelve::testing {
 namespace {
 
-class RealServicesTest : public ::testing::Test {
+class RealServicesTest : public ::testing::Test, protected FakeSdk {
  protected:
   void SetUp() override {
     ShellServices::Override(nullptr);
-    Sdk::Install(ads);
-    Sdk::Install(analytics);
-    Sdk::Install(attribution);
-    Sdk::Install(remote);
-    Sdk::Install(notifications);
-    Sdk::Install(review);
-    Sdk::Install(urls);
+    InstallFakes();
     auto scenes = TwelveScenes();
-#ifndef SHELL_TEST_APP_ADDS_SERVICES
-    // Until the services build their own objects, hang them under the controller as the app will.
-    auto home = scenes[0].build;
-    scenes[0].build = [home](Scene& s) {
-      home(s);
-      GameObject* root = s.Find("Controller");
-      GameObject* go = GameObject::Create("Services", root);
-      go->AddComponent<PluginController>();
-      go->AddComponent<AnalyticsController>();
-      go->AddComponent<AdjustTracking>();
-      go->AddComponent<PopupReview>();
-      go->AddComponent<NotificationController>();
-    };
-#endif
     harness = std::make_unique<SceneHarness>(std::move(scenes));
     harness->Load("Home");
   }
@@ -75,13 +46,6 @@ class RealServicesTest : public ::testing::Test {
     ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
   }
 
-  std::shared_ptr<FakeAdMediation> ads = std::make_shared<FakeAdMediation>();
-  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-  std::shared_ptr<FakeAttribution> attribution = std::make_shared<FakeAttribution>();
-  std::shared_ptr<FakeRemoteConfig> remote = std::make_shared<FakeRemoteConfig>();
-  std::shared_ptr<FakeNotifications> notifications = std::make_shared<FakeNotifications>();
-  std::shared_ptr<FakeReview> review = std::make_shared<FakeReview>();
-  std::shared_ptr<FakeUrlOpener> urls = std::make_shared<FakeUrlOpener>();
   std::unique_ptr<SceneHarness> harness;
 };
 
