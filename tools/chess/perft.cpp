@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   Perft perft;
   perft.log = [](const std::string& line) { std::cout << line << "\n"; };
   perft.enableTimingStats = timing;
+  perft.repetitionPauseSeconds = 0;  // a terminal run has no frame to rest
 
   if (!suiteFile.empty()) {
     std::string text;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "games/chess/engine/BoardRepresentation.h"
 #include "games/chess/engine/EngineTrace.h"
@@ -143,6 +144,8 @@ bool Perft::RunSuite(const std::vector<Test>& tests, int repetitions) {
   bool allPassed = true;
   std::vector<double> suiteTimes;
   for (int rep = 0; rep < repetitions; rep++) {
+    if (rep > 0 && repetitionPauseSeconds > 0)
+      std::this_thread::sleep_for(std::chrono::duration<double>(repetitionPauseSeconds));
     Log(repetitions > 1 ? "Running Test Suite... (repetition " + std::to_string(rep + 1) + " of " +
                               std::to_string(repetitions) + ")"
                         : "Running Test Suite...");

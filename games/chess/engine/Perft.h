@@ -23,6 +23,9 @@ class Perft {
   // Where log lines go (the debug log by default).
   std::function<void(const std::string&)> log;
   bool enableTimingStats = false;
+  // Seconds of rest before each repetition of a suite after the first, so one run's heat does not skew the
+  // next; the command-line tool sets 0.
+  double repetitionPauseSeconds = 1.0;
   std::map<std::string, uint64_t> perftDivideResults;
 
   Perft();

@@ -1,4 +1,5 @@
 // Move generation counted against the published perft results and against the reference engine.
+#include <chrono>
 #include <random>
 
 #include "tests/games/chess/ChessTestSupport.h"
@@ -83,7 +84,11 @@ TEST(Perft, SuiteFormatAndLog) {
   Perft perft;
   std::vector<std::string> lines;
   perft.log = [&](const std::string& l) { lines.push_back(l); };
+  perft.repetitionPauseSeconds = 0.2;
+  auto started = std::chrono::steady_clock::now();
   EXPECT_FALSE(perft.RunSuite(tests, 2));
+  EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 0.2)
+      << "a rest before the second repetition";
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[0], "Running Test Suite... (repetition 1 of 2)");
   EXPECT_EQ(lines[1].rfind("Test 1/3 Passed. Generated 20 moves in ", 0), 0u) << lines[1];
