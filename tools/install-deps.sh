@@ -2,9 +2,9 @@
 # Installs the Debian packages the build and the tests need, only when some are missing.
 set -euo pipefail
 PACKAGES=(cmake make g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-gfx-dev librsvg2-common
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-gfx-dev
   libbox2d-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libpugixml-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core stockfish xvfb xauth)
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core stockfish)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
