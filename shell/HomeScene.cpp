@@ -24,7 +24,6 @@ namespace {
 
 using UiBits::Icon;
 using UiBits::MakeImage;
-using UiBits::MakeLabel;
 
 // Layout of the list, in reference pixels.
 constexpr float kHeaderHeight = 176;
@@ -89,9 +88,9 @@ GameObject* MakeGameCard(GameObject* content, HomeController* home, int id) {
   float textWidth = 360;
   GameObject* texts = UI::CreateObject("Texts", card);
   UI::RectOf(texts)->sizeDelta = {kCardWidth, kCardHeight};
-  MakeLabel(texts, game.title, {textLeft + textWidth / 2, 40}, {textWidth, 44}, 34, kCardTitle, true,
+  UI::MakeLabel(texts, game.title, {textLeft + textWidth / 2, 40}, {textWidth, 44}, 34, kCardTitle, true,
             TextAlign::MiddleLeft);
-  MakeLabel(texts, game.tagline, {textLeft + textWidth / 2, 2}, {textWidth, 30}, 21, kCardTagline, false,
+  UI::MakeLabel(texts, game.tagline, {textLeft + textWidth / 2, 2}, {textWidth, 30}, 21, kCardTagline, false,
             TextAlign::MiddleLeft);
   home->ListTextGame.push_back(UI::RectOf(texts));
   MakeMedalRow(card, {textLeft + kMedalSpacing * 2.5f - 4, -44});
@@ -139,8 +138,8 @@ void BuildHomeCanvas(GameObject* root, Controller* controller) {
   // Header: the app's name and the settings button.
   GameObject* header = UI::CreateObject("Header", safe);
   UiBits::PinTop(UI::RectOf(header), 0, kHeaderHeight);
-  MakeLabel(header, "Twelve", {-110, 22}, {420, 72}, Style::TitleSize, Style::TextOnDark, true, TextAlign::MiddleLeft);
-  MakeLabel(header, "Twelve games, one tap away", {-110, -36}, {420, 34}, 24, Style::TextOnDarkSoft, false,
+  UI::MakeLabel(header, "Twelve", {-110, 22}, {420, 72}, Style::TitleSize, Style::TextOnDark, true, TextAlign::MiddleLeft);
+  UI::MakeLabel(header, "Twelve games, one tap away", {-110, -36}, {420, 34}, 24, Style::TextOnDarkSoft, false,
             TextAlign::MiddleLeft);
   Button* settings = UI::MakeIconButton(header, Icon("common/icons/settings.svg", 64), kSettingsAccent, 88);
   settings->gameObject()->name = "ButtonSetting";
@@ -199,7 +198,7 @@ void BuildHomeCanvas(GameObject* root, Controller* controller) {
   Image* arrow = MakeImage(popup, "Arrow", Icon("common/icons/popup_arrow.svg", 28), {0, -40}, {28, 18});
   arrow->preserveAspect = false;
   home->TargetArrow = arrow->transform();
-  Text* text = MakeLabel(bubble, "", {0, 0}, {350, 80}, 24, Style::TextOnDark, true);
+  Text* text = UI::MakeLabel(bubble, "", {0, 0}, {350, 80}, 24, Style::TextOnDark, true);
   text->lineSpacing = 1.1f;
   home->TextContentAchievement = text;
   home->PopupAchievement = popup;
@@ -225,7 +224,7 @@ CanvasGroup* MakeToggleRow(GameObject* panel, const std::string& name, const std
   Image* circle = MakeImage(row, "IconBack", Style::CircleSprite(), {-250 + 20 + 34, 0}, {68, 68}, kSettingsAccent);
   circle->preserveAspect = false;
   MakeImage(circle->gameObject(), "Icon", Icon(icon, 40), {0, 0}, {40, 40});
-  MakeLabel(row, label, {-250 + 108 + 120, 0}, {240, 44}, Style::ButtonSize, Style::TextOnLight, true,
+  UI::MakeLabel(row, label, {-250 + 108 + 120, 0}, {240, 44}, Style::ButtonSize, Style::TextOnLight, true,
             TextAlign::MiddleLeft);
   on = MakeImage(row, "On", Icon("common/icons/switch_on.svg", 104), {250 - 20 - 50, 0}, {100, 56})->gameObject();
   off = MakeImage(row, "Off", Icon("common/icons/switch_off.svg", 104), {250 - 20 - 50, 0}, {100, 56})->gameObject();
@@ -246,7 +245,7 @@ void BuildSettingsPopup(GameObject* root) {
 
   GameObject* panel = UI::MakePanel(popup, {580, 720});
   panel->name = "PanelSetting";
-  MakeLabel(panel, "Settings", {0, 300}, {400, 60}, Style::HeaderSize, Style::TextOnLight, true);
+  UI::MakeLabel(panel, "Settings", {0, 300}, {400, 60}, Style::HeaderSize, Style::TextOnLight, true);
   Button* close = UI::MakeIconButton(panel, Icon("common/icons/close.svg", 48), Style::Rgb(0x94A3B8), 72);
   close->gameObject()->name = "ButtonClose";
   UI::RectOf(close)->anchoredPosition = {290 - 52, 360 - 52};

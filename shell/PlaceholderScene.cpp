@@ -27,8 +27,8 @@ void PlaceholderScene::Build(Scene&, int gameId) {
 
   GameObject* panel = UI::MakePanel(canvas, {560, 640});
   UiBits::MakeImage(panel, "Icon", UiBits::Icon(game.icon, 200), {0, 150}, {200, 200});
-  UiBits::MakeLabel(panel, game.title, {0, -10}, {500, 70}, 48, Style::TextOnLight, true);
-  UiBits::MakeLabel(panel, "This game is on its way", {0, -70}, {500, 40}, Style::BodySize, Style::Rgb(0x6B7280));
+  UI::MakeLabel(panel, game.title, {0, -10}, {500, 70}, 48, Style::TextOnLight, true);
+  UI::MakeLabel(panel, "This game is on its way", {0, -70}, {500, 40}, Style::BodySize, Style::Rgb(0x6B7280));
 
   Button* home = UI::MakeButton(panel, "Home", accent, {320, 96});
   home->gameObject()->name = "ButtonHome";

@@ -19,24 +19,6 @@ Image* MakeImage(GameObject* parent, const std::string& name, SpritePtr sprite, 
   return img;
 }
 
-Text* MakeLabel(GameObject* parent, const std::string& text, Vec2 position, Vec2 size, float fontSize, Color colour,
-                bool bold, TextAlign align) {
-  GameObject* go = UI::CreateObject("Label", parent);
-  RectTransform* rt = UI::RectOf(go);
-  rt->anchoredPosition = position;
-  rt->sizeDelta = size;
-  Text* t = go->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->color = colour;
-  t->bold = bold;
-  t->alignment = align;
-  t->bestFit = true;
-  t->maxSize = fontSize;
-  t->minSize = fontSize * 0.6f;
-  return t;
-}
-
 void PinTop(RectTransform* rt, float top, float height) {
   rt->anchorMin = {0, 1};
   rt->anchorMax = {1, 1};

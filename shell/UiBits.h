@@ -16,9 +16,6 @@ SpritePtr Icon(const std::string& assetPath, float size = 128);
 // An image at `position` (from the parent's centre) and `size`.
 Image* MakeImage(GameObject* parent, const std::string& name, SpritePtr sprite, Vec2 position, Vec2 size,
                  Color colour = Color::White());
-// A label in a box of `size` at `position` from the parent's centre.
-Text* MakeLabel(GameObject* parent, const std::string& text, Vec2 position, Vec2 size, float fontSize, Color colour,
-                bool bold = false, TextAlign align = TextAlign::MiddleCenter);
 // Pins a rect to the top edge of its parent, stretched across it, `height` tall and `top` below the edge.
 void PinTop(RectTransform* rt, float top, float height);
 // Pins a rect to the bottom edge of its parent, stretched across it.

@@ -105,6 +105,24 @@ Button* MakeIconButton(GameObject* parent, SpritePtr icon, Color accent, float d
   return b;
 }
 
+Text* MakeLabel(GameObject* parent, const std::string& text, Vec2 position, Vec2 size, float fontSize, Color colour,
+                bool bold, TextAlign align) {
+  GameObject* go = CreateObject("Label", parent);
+  RectTransform* rt = RectOf(go);
+  rt->anchoredPosition = position;
+  rt->sizeDelta = size;
+  Text* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->color = colour;
+  t->bold = bold;
+  t->alignment = align;
+  t->bestFit = true;
+  t->maxSize = fontSize;
+  t->minSize = fontSize * 0.6f;
+  return t;
+}
+
 Text* MakeText(GameObject* parent, const std::string& text, float size, Color colour) {
   GameObject* go = CreateObject("Text", parent);
   RectTransform* rt = RectOf(go);

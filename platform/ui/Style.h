@@ -72,6 +72,10 @@ Button* MakeIconButton(GameObject* parent, SpritePtr icon, Color accent, float d
 // A label of the given size and colour, centred in a rect that fits the parent's width.
 Text* MakeText(GameObject* parent, const std::string& text, float size = Style::BodySize,
                Color colour = Style::TextOnDark);
+// A label in a box of `size` at `position` from the parent's centre; text too long for the box shrinks
+// down to 60 % of `fontSize`.
+Text* MakeLabel(GameObject* parent, const std::string& text, Vec2 position, Vec2 size, float fontSize,
+                Color colour = Style::TextOnDark, bool bold = false, TextAlign align = TextAlign::MiddleCenter);
 // A full-screen vertical gradient, stretched over the parent; add it first so it draws behind.
 GameObject* MakeGradientBackground(GameObject* parent, Color top = Style::BackgroundTop,
                                    Color bottom = Style::BackgroundBottom);

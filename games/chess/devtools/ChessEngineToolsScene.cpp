@@ -56,13 +56,7 @@ std::string ReadAsset(const std::string& path) {
 
 Text* Label(GameObject* parent, const std::string& text, Vec2 at, Vec2 size, float fontSize,
             Color colour = Style::TextOnDark, TextAlign align = TextAlign::MiddleCenter) {
-  Text* label = UI::MakeText(parent, text, fontSize, colour);
-  RectTransform* rt = UI::RectOf(label);
-  rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-  rt->anchoredPosition = at;
-  rt->sizeDelta = size;
-  label->alignment = align;
-  return label;
+  return UI::MakeLabel(parent, text, at, size, fontSize, colour, false, align);
 }
 
 Button* ToolButton(GameObject* parent, const std::string& name, const std::string& label, Vec2 at, Vec2 size,

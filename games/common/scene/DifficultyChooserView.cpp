@@ -34,10 +34,10 @@ PopupSelectDiffiCulty* MakeDifficultyChooser(GameObject* canvas, int typeDifficu
 
   GameObject* panel = UI::MakePanel(popup->gameObject(), {640, 660});
   PopupFrame::RaiseBlocker(popup->Che.get());
-  UiBits::MakeLabel(panel, "DIFFICULTY", {0, 262}, {420, 56}, Style::HeaderSize, Style::TextOnLight, true);
+  UI::MakeLabel(panel, "DIFFICULTY", {0, 262}, {420, 56}, Style::HeaderSize, Style::TextOnLight, true);
   popup->ImageDifficult = UiBits::MakeImage(panel, "ImageDifficult", UiBits::Icon("tictactoe/robot.svg", 160),
                                             {0, 130}, {160, 160});
-  Text* caption = UiBits::MakeLabel(panel, "MEDIUM", {0, 10}, {400, 64}, Style::TitleSize, Style::Warning, true);
+  Text* caption = UI::MakeLabel(panel, "MEDIUM", {0, 10}, {400, 64}, Style::TitleSize, Style::Warning, true);
   caption->gameObject()->name = "TextDifficult";
   popup->TextDifficult = caption;
 
@@ -55,7 +55,7 @@ PopupSelectDiffiCulty* MakeDifficultyChooser(GameObject* canvas, int typeDifficu
   for (int i = 0; i < 3; ++i) {
     const float x = i * kStep - kStep;
     *dots[i] = Shape(slider, "Dot" + std::to_string(i + 1), Style::CircleSprite(), {x, 0}, {40, 40});
-    UiBits::MakeLabel(panel, PopupSelectDiffiCulty::Caption(i), {x, -150}, {180, 32}, Style::SmallSize, kSoftGrey,
+    UI::MakeLabel(panel, PopupSelectDiffiCulty::Caption(i), {x, -150}, {180, 32}, Style::SmallSize, kSoftGrey,
                       true);
   }
   Image* knob = Shape(slider, "ImageSelect", Style::CircleSprite(), {}, {72, 72});

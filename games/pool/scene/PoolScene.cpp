@@ -109,7 +109,7 @@ Image* UiImage(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 po
 
 Text* UiText(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size, const std::string& s,
              float fontSize, Color colour, bool bold = false, TextAlign align = TextAlign::MiddleCenter) {
-  Text* t = UiBits::MakeLabel(parent, s, position, size, fontSize, colour, bold, align);
+  Text* t = UI::MakeLabel(parent, s, position, size, fontSize, colour, bold, align);
   t->gameObject()->name = name;
   Anchor(t, anchor);
   return t;

@@ -92,7 +92,7 @@ Button* IconButton(GameObject* parent, const std::string& name, SpritePtr icon, 
 
 Text* Label(GameObject* parent, const std::string& text, Vec2 at, Vec2 size, float fontSize, Color colour,
             bool bold = false) {
-  return UiBits::MakeLabel(parent, text, at, size, fontSize, colour, bold);
+  return UI::MakeLabel(parent, text, at, size, fontSize, colour, bold);
 }
 
 // A moving sheen across a button, clipped to it.

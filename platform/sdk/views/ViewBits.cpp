@@ -24,13 +24,7 @@ GameObject* MakeLayer(GameObject* parent, const std::string& name) {
 
 Text* MakeLabel(GameObject* parent, const std::string& text, float size, Color colour, Vec2 position, Vec2 box,
                 bool bold) {
-  Text* t = UI::MakeText(parent, text, size, colour);
-  RectTransform* rt = UI::RectOf(t);
-  rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-  rt->anchoredPosition = position;
-  rt->sizeDelta = box;
-  t->bold = bold;
-  return t;
+  return UI::MakeLabel(parent, text, position, box, size, colour, bold);
 }
 
 }  // namespace twelve::SdkViews
