@@ -9,7 +9,7 @@
 
 #include "games/chess/engine/EngineTrace.h"
 #include "games/chess/engine/FenUtility.h"
-#include "games/chess/engine/Perft.h"
+#include "games/chess/engine/PerftCounter.h"
 #include "games/chess/engine/Search.h"
 #include "games/chess/engine/Zobrist.h"
 #include "tools/chess/UciEngine.h"
@@ -41,7 +41,7 @@ std::optional<double> ReferencePerftMs(const char* fen, int depth) {
 
 void RunPerft(benchmark::State& state, const char* fen, int depth, uint64_t expected) {
   Prepare();
-  Perft perft;
+  PerftCounter perft;
   perft.log = nullptr;
   if (!perft.GetBoard().LoadPosition(fen)) {
     state.SkipWithError("position refused");

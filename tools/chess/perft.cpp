@@ -10,7 +10,7 @@
 
 #include "games/chess/engine/EngineTrace.h"
 #include "games/chess/engine/FenUtility.h"
-#include "games/chess/engine/Perft.h"
+#include "games/chess/engine/PerftCounter.h"
 #include "games/chess/engine/Zobrist.h"
 
 using namespace twelve::chess;
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
 
   EngineTrace::SetEnabled(false);
   Zobrist::InitZobrist();
-  Perft perft;
+  PerftCounter perft;
   perft.log = [](const std::string& line) { std::cout << line << "\n"; };
   perft.enableTimingStats = timing;
   perft.repetitionPauseSeconds = 0;  // a terminal run has no frame to rest
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
       std::cerr << "cannot read " << suiteFile << "\n";
       return 1;
     }
-    return perft.RunSuite(Perft::GetSuiteTests(text), repeat) ? 0 : 1;
+    return perft.RunSuite(PerftCounter::GetSuiteTests(text), repeat) ? 0 : 1;
   }
   std::string expected;
   if (!expectedFile.empty() && !ReadFile(expectedFile, expected)) {

@@ -7,7 +7,7 @@
 
 #include "games/chess/engine/EngineTrace.h"
 #include "games/chess/engine/Zobrist.h"
-#include "games/chess/versus/VersusPlayer.h"
+#include "games/chess/versus/VersusEngine.h"
 
 using namespace twelve::chess;
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: chess-versus NAME [--depth N] [--folder DIR]\n";
     return 2;
   }
-  std::string name = argv[1], folder = VersusCommunication::folderName;
+  std::string name = argv[1], folder = VersusFolder::folderName;
   AISettings settings;
   settings.useIterativeDeepening = true;
   settings.useFixedDepthSearch = true;
@@ -29,9 +29,9 @@ int main(int argc, char** argv) {
   }
   EngineTrace::SetEnabled(false);
   Zobrist::InitZobrist();
-  VersusCommunication communication(folder);
+  VersusFolder communication(folder);
   int id = static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
-  VersusPlayer player(name, settings, communication, id);
+  VersusEngine player(name, settings, communication, id);
   while (true) {
     communication.Update();
     player.Update();

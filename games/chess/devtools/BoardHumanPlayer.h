@@ -5,7 +5,7 @@
 
 #include "games/chess/devtools/BoardUI.h"
 #include "games/chess/engine/Board.h"
-#include "games/chess/engine/Player.h"
+#include "games/chess/driver/Player.h"
 #include "platform/core/Object.h"
 #include "platform/gfx/Camera.h"
 

@@ -5,7 +5,7 @@
 
 #include "games/chess/devtools/MeshRenderer.h"
 #include "games/chess/engine/BookCreator.h"
-#include "games/chess/engine/EngineAssets.h"
+#include "games/chess/driver/EngineAssets.h"
 #include "games/chess/engine/Zobrist.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -10,7 +10,7 @@
 
 #include "games/chess/devtools/BoardHumanPlayer.h"
 #include "games/chess/devtools/BoardUI.h"
-#include "games/chess/engine/BookViewer.h"
+#include "games/chess/engine/BookViewerState.h"
 #include "platform/core/Object.h"
 
 namespace twelve::chess::devtools {
@@ -43,7 +43,7 @@ class BookViewer : public Component {
  private:
   MeshRenderer* PooledArrow();
 
-  std::optional<chess::BookViewer> viewer_;
+  std::optional<chess::BookViewerState> viewer_;
   std::unique_ptr<BoardHumanPlayer> player_;
   std::vector<Ref<GameObject>> arrowObjects_;
   int arrowIndex_ = 0;

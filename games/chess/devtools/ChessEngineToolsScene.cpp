@@ -13,7 +13,7 @@
 #include "games/chess/devtools/Perft.h"
 #include "games/chess/devtools/VersusCommunication.h"
 #include "games/chess/devtools/VersusPlayer.h"
-#include "games/chess/engine/EngineAssets.h"
+#include "games/chess/driver/EngineAssets.h"
 #include "games/chess/engine/Zobrist.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

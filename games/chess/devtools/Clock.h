@@ -2,7 +2,7 @@
 // colour, and faded while it is the other side's turn.
 #pragma once
 
-#include "games/chess/engine/Clock.h"
+#include "games/chess/engine/ClockState.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 
@@ -33,7 +33,7 @@ class Clock : public Component {
 
  private:
   void CopySettings();
-  chess::Clock clock_;
+  chess::ClockState clock_;
 };
 
 }  // namespace twelve::chess::devtools

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "games/chess/devtools/BoardUI.h"
-#include "games/chess/engine/GameViewer.h"
+#include "games/chess/engine/GameViewerState.h"
 #include "platform/core/Object.h"
 
 namespace twelve::chess::devtools {
@@ -21,10 +21,10 @@ class GameViewer : public Component {
   // Plays the next move; false at the end of the game.
   bool Next();
 
-  const chess::GameViewer* Viewer() const { return viewer_ ? &*viewer_ : nullptr; }
+  const chess::GameViewerState* Viewer() const { return viewer_ ? &*viewer_ : nullptr; }
 
  private:
-  std::optional<chess::GameViewer> viewer_;
+  std::optional<chess::GameViewerState> viewer_;
 };
 
 }  // namespace twelve::chess::devtools

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "games/chess/devtools/LogLabel.h"
-#include "games/chess/engine/Perft.h"
+#include "games/chess/engine/PerftCounter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Tasks.h"
 #include "platform/input/Input.h"
@@ -15,7 +15,7 @@ namespace twelve::chess::devtools {
 
 // Owned jointly by the component and a running count, so a count outliving the scene touches nothing freed.
 struct Perft::Shared {
-  chess::Perft perft;
+  chess::PerftCounter perft;
   std::atomic<bool> running{false};
   std::mutex mutex;
   std::vector<std::string> lines;
@@ -77,7 +77,7 @@ bool Perft::RunSingleTest() {
 }
 
 bool Perft::StartSuite(const std::string& suiteText, int repetitions) {
-  auto tests = chess::Perft::GetSuiteTests(suiteText);
+  auto tests = chess::PerftCounter::GetSuiteTests(suiteText);
   // An empty or unreadable suite would otherwise report "Suite passed" having tested nothing.
   if (tests.empty()) {
     Refuse("The suite has no tests");

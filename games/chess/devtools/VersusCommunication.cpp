@@ -3,7 +3,7 @@
 
 namespace twelve::chess::devtools {
 
-void VersusCommunication::Start() { files_ = std::make_unique<chess::VersusCommunication>(folder); }
+void VersusCommunication::Start() { files_ = std::make_unique<chess::VersusFolder>(folder); }
 
 void VersusCommunication::Update() {
   if (files_) files_->Update();

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "games/chess/versus/VersusCommunication.h"
+#include "games/chess/versus/VersusFolder.h"
 
 namespace twelve::chess::devtools {
 
 class VersusCommunication : public Component {
  public:
   // Under the working directory unless absolute.
-  std::string folder = chess::VersusCommunication::folderName;
+  std::string folder = chess::VersusFolder::folderName;
 
   // Before the players (their start and their frames), so they find the folder open and see this frame's
   // changes.
@@ -22,10 +22,10 @@ class VersusCommunication : public Component {
   void Update() override;
 
   // Null until the component has started.
-  chess::VersusCommunication* Files() const { return files_.get(); }
+  chess::VersusFolder* Files() const { return files_.get(); }
 
  private:
-  std::unique_ptr<chess::VersusCommunication> files_;
+  std::unique_ptr<chess::VersusFolder> files_;
 };
 
 }  // namespace twelve::chess::devtools

@@ -22,7 +22,7 @@ void VersusPlayer::Start() {
     auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
     playerId = static_cast<int>(ticks.count() & 0x7fffffff);
   }
-  player_ = std::make_unique<chess::VersusPlayer>(playerName, aiSettings, *communication->Files(), playerId);
+  player_ = std::make_unique<chess::VersusEngine>(playerName, aiSettings, *communication->Files(), playerId);
   Ref<VersusPlayer> self(this);
   player_->log = [self](const std::string& line) {
     if (self) self->AppendLog(line);

@@ -10,7 +10,7 @@
 #include "games/chess/engine/AISettings.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
-#include "games/chess/versus/VersusPlayer.h"
+#include "games/chess/versus/VersusEngine.h"
 
 namespace twelve::chess::devtools {
 
@@ -31,11 +31,11 @@ class VersusPlayer : public Component {
   void Start() override;
   void Update() override;
 
-  const chess::VersusPlayer* Player() const { return player_.get(); }
+  const chess::VersusEngine* Player() const { return player_.get(); }
 
  private:
   void AppendLog(const std::string& line);
-  std::unique_ptr<chess::VersusPlayer> player_;
+  std::unique_ptr<chess::VersusEngine> player_;
   int shownPly_ = -1;
 };
 

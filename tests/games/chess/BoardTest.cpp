@@ -53,7 +53,7 @@ TEST(Board, MakeUnmakeRestoresAndKeysStayExact) {
           if (EpField(board) != 0) full = Zobrist::CalculateZobristKey(board) ^ Zobrist::enPassantFile[0];
           ASSERT_EQ(board.ZobristKey, full) << FenUtility::CurrentFen(before) << " " << m.Name();
           board.UnmakeMove(m, inSearch);
-          ExpectSamePosition(board, before, FenUtility::CurrentFen(before) + " " + Perft::MoveName(m));
+          ExpectSamePosition(board, before, FenUtility::CurrentFen(before) + " " + PerftCounter::MoveName(m));
           if (::testing::Test::HasFailure()) return;
         }
       }

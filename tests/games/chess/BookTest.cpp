@@ -110,7 +110,7 @@ TEST(Book, ShippedBookMatchesPlay) {
     for (const Move& m : PGNLoader::MovesFromPGN(l, 16)) {
       if (book.HasPosition(g.ZobristKey)) {
         for (const auto& [value, count] : book.GetBookPosition(g.ZobristKey).numTimesMovePlayed) {
-          EXPECT_FALSE(Find(g, Perft::MoveName(Move(value))).IsInvalid());
+          EXPECT_FALSE(Find(g, PerftCounter::MoveName(Move(value))).IsInvalid());
           checked++;
         }
       }

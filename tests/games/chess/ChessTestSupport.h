@@ -8,7 +8,7 @@
 #include "games/chess/engine/Board.h"
 #include "games/chess/engine/EngineTrace.h"
 #include "games/chess/engine/MoveGenerator.h"
-#include "games/chess/engine/Perft.h"
+#include "games/chess/engine/PerftCounter.h"
 #include "games/chess/engine/Zobrist.h"
 
 namespace twelve::chess::test {
@@ -37,7 +37,7 @@ struct QuietTrace {
 inline Move Find(const Board& board, const std::string& name) {
   MoveGenerator gen;
   for (const Move& m : gen.GenerateMoves(board)) {
-    if (Perft::MoveName(m) == name) return m;
+    if (PerftCounter::MoveName(m) == name) return m;
   }
   return Move::InvalidMove();
 }

@@ -1,10 +1,10 @@
 // The non-visual parts of the engine's developer tools: arrow shape, clock text, book arrows, game stepping.
 #include "tests/games/chess/ChessTestSupport.h"
 #include "games/chess/engine/ArrowMesh.h"
-#include "games/chess/engine/BookViewer.h"
-#include "games/chess/engine/Clock.h"
+#include "games/chess/engine/BookViewerState.h"
+#include "games/chess/engine/ClockState.h"
 #include "games/chess/engine/FenUtility.h"
-#include "games/chess/engine/GameViewer.h"
+#include "games/chess/engine/GameViewerState.h"
 
 namespace twelve::chess::test {
 namespace {
@@ -32,7 +32,7 @@ TEST(ArrowMesh, ShaftAndHead) {
   for (const auto& v : mesh->vertices) EXPECT_TRUE(near(v, 1, 1));
 }
 
-TEST(Clock, TextAndLowTime) {
+TEST(ClockState, TextAndLowTime) {
   struct Case {
     float seconds;
     const char* text;
@@ -47,12 +47,12 @@ TEST(Clock, TextAndLowTime) {
       {0.0f, "00:00<size=15>.0</size>", true},
   };
   for (const auto& c : cases) {
-    Clock clock;
+    ClockState clock;
     clock.secondsRemaining = c.seconds;
     EXPECT_EQ(clock.Text(20), c.text) << c.seconds;
     EXPECT_EQ(clock.IsLowTime(), c.low) << c.seconds;
   }
-  Clock clock;
+  ClockState clock;
   clock.startSeconds = 1;
   clock.Start();
   clock.Update(0.5f);
@@ -65,25 +65,25 @@ TEST(Clock, TextAndLowTime) {
   EXPECT_EQ(clock.Alpha(), 1.0f);
 }
 
-TEST(BookViewer, ArrowWeightsAndTakeBack) {
+TEST(BookViewerState, ArrowWeightsAndTakeBack) {
   BookPosition position;
   position.AddMove(796, 45);
   position.AddMove(1804, 15);
   position.AddMove(900, 25);
-  auto weights = BookViewer::ArrowWeights(position);
+  auto weights = BookViewerState::ArrowWeights(position);
   ASSERT_EQ(weights.size(), 3u);
   EXPECT_FLOAT_EQ(weights[0].second, 1.0f);
   EXPECT_FLOAT_EQ(weights[1].second, 0.0f);
   EXPECT_NEAR(weights[2].second, 10.0f / 30.0f, 1e-6f);
   BookPosition single;
   single.AddMove(796, 3);
-  EXPECT_FLOAT_EQ(BookViewer::ArrowWeights(single)[0].second, 1.0f);
+  EXPECT_FLOAT_EQ(BookViewerState::ArrowWeights(single)[0].second, 1.0f);
 
   InitNumbers();
   Book book;
   Board start = FromFen(FenUtility::startFen);
   book.Add(start.ZobristKey, Find(start, "e2e4"), 3);
-  BookViewer viewer(book);
+  BookViewerState viewer(book);
   EXPECT_EQ(viewer.BookMoves().size(), 1u);
   viewer.OnMoveChosen(Find(viewer.GetBoard(), "e2e4"));
   EXPECT_TRUE(viewer.BookMoves().empty());
@@ -92,9 +92,9 @@ TEST(BookViewer, ArrowWeightsAndTakeBack) {
   EXPECT_EQ(viewer.GetBoard().ZobristKey, start.ZobristKey);
 }
 
-TEST(GameViewer, StepsThroughTheGame) {
+TEST(GameViewerState, StepsThroughTheGame) {
   InitNumbers();
-  GameViewer viewer("1. e4 e5 2. Nf3 Nc6 3. Bb5");
+  GameViewerState viewer("1. e4 e5 2. Nf3 Nc6 3. Bb5");
   EXPECT_EQ(viewer.GameMoves().size(), 5u);
   int steps = 0;
   while (viewer.Next()) steps++;

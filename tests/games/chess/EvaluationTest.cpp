@@ -55,7 +55,7 @@ TEST(MoveOrdering, Scores) {
     ordering.OrderMoves(b, moves, false);
     bool found = false;
     for (int i = 0; i < moves.Count(); i++) {
-      if (Perft::MoveName(moves[i]) == c.move) {
+      if (PerftCounter::MoveName(moves[i]) == c.move) {
         EXPECT_EQ(ordering.Scores()[i], c.score) << c.fen << " " << c.move;
         found = true;
       }

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::string> Names(const MoveList& moves) {
   std::vector<std::string> names;
-  for (const Move& m : moves) names.push_back(Perft::MoveName(m));
+  for (const Move& m : moves) names.push_back(PerftCounter::MoveName(m));
   return names;
 }
 

@@ -16,7 +16,7 @@ struct PerftCase {
   uint64_t nodes;
 };
 
-TEST(Perft, PublishedPositions) {
+TEST(PerftCounter, PublishedPositions) {
   const PerftCase cases[] = {
       {"start", FenUtility::startFen, 5, 4865609},
       {"kiwipete", kiwipete, 4, 4085603},
@@ -28,7 +28,7 @@ TEST(Perft, PublishedPositions) {
   };
   QuietTrace quiet;
   for (const auto& c : cases) {
-    Perft perft;
+    PerftCounter perft;
     perft.log = nullptr;
     EXPECT_EQ(perft.RunSingleTest(c.fen, c.depth), c.nodes) << c.name;
   }
@@ -36,7 +36,7 @@ TEST(Perft, PublishedPositions) {
 
 // Random games reach positions the published ones miss (late promotions, odd en-passant pins); each is
 // counted by both engines.
-TEST(Perft, MatchesReferenceEngineOnRandomPlay) {
+TEST(PerftCounter, MatchesReferenceEngineOnRandomPlay) {
   if (!UciEngine::Available()) GTEST_SKIP() << "no reference engine installed";
   UciEngine reference;
   ASSERT_TRUE(reference.Ok());
@@ -44,7 +44,7 @@ TEST(Perft, MatchesReferenceEngineOnRandomPlay) {
   QuietTrace quiet;
   std::mt19937 rng(20261226);
   MoveGenerator gen;
-  Perft perft;
+  PerftCounter perft;
   perft.log = nullptr;
   int compared = 0;
   for (int game = 0; game < 30 && compared < 300; game++) {
@@ -67,7 +67,7 @@ TEST(Perft, MatchesReferenceEngineOnRandomPlay) {
   EXPECT_GE(compared, 200);
 }
 
-TEST(Perft, SuiteFormatAndLog) {
+TEST(PerftCounter, SuiteFormatAndLog) {
   const std::string suite =
       "ignored {\n"
       "1,20,rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n"
@@ -75,13 +75,13 @@ TEST(Perft, SuiteFormatAndLog) {
       "2,400,rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n"
       "2,401,rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n"
       "} 3,8902,ignored after the brace";
-  auto tests = Perft::GetSuiteTests(suite);
+  auto tests = PerftCounter::GetSuiteTests(suite);
   ASSERT_EQ(tests.size(), 3u);
   EXPECT_EQ(tests[1].depth, 2);
   EXPECT_EQ(tests[1].expectedNodeCount, 400u);
 
   InitNumbers();
-  Perft perft;
+  PerftCounter perft;
   std::vector<std::string> lines;
   perft.log = [&](const std::string& l) { lines.push_back(l); };
   perft.repetitionPauseSeconds = 0.2;
@@ -97,9 +97,9 @@ TEST(Perft, SuiteFormatAndLog) {
   EXPECT_EQ(lines.back().rfind("Suite run 2 times. Time (ms): min = ", 0), 0u) << lines.back();
 }
 
-TEST(Perft, DivideReportsMismatches) {
+TEST(PerftCounter, DivideReportsMismatches) {
   InitNumbers();
-  Perft perft;
+  PerftCounter perft;
   std::vector<std::string> lines;
   perft.log = [&](const std::string& l) { lines.push_back(l); };
   perft.RunSingleTest(FenUtility::startFen, 2, true, "e2e4: 20\n\ng1f3: 21\nzz: 1\n");
@@ -112,9 +112,9 @@ TEST(Perft, DivideReportsMismatches) {
   EXPECT_EQ(lines[3].rfind("Num nodes: 400 at depth: 2 in ", 0), 0u);
 }
 
-TEST(Perft, DepthBelowOneIsRefusedInsteadOfRecursingForever) {
+TEST(PerftCounter, DepthBelowOneIsRefusedInsteadOfRecursingForever) {
   InitNumbers();
-  Perft perft;
+  PerftCounter perft;
   std::vector<std::string> lines;
   perft.log = [&](const std::string& l) { lines.push_back(l); };
   for (bool divide : {false, true}) {

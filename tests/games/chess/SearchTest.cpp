@@ -45,7 +45,7 @@ TEST(Search, FindsShortMates) {
       for (const auto& c : cases) {
         Board b = FromFen(c.fen);
         auto [move, eval] = SearchBoard(b, Settings(c.depth, iterative, tt));
-        EXPECT_EQ(Perft::MoveName(move), c.move) << c.name << " tt " << tt << " id " << iterative;
+        EXPECT_EQ(PerftCounter::MoveName(move), c.move) << c.name << " tt " << tt << " id " << iterative;
         EXPECT_EQ(eval, c.score) << c.name;
         EXPECT_TRUE(Search::IsMateScore(eval));
         EXPECT_EQ(Search::NumPlyToMateFromScore(eval), 100000 - c.score);
@@ -112,7 +112,7 @@ TEST(Search, BehindSideTakesARepetition) {
   Play(b, {"g8h8", "g1h1", "h8g8", "h1g1"});
   // Kh8 reaches a position of the game's history, which counts as a draw below the root.
   auto [move, eval] = SearchBoard(b, Settings(1, false, false));
-  EXPECT_EQ(Perft::MoveName(move), "g8h8");
+  EXPECT_EQ(PerftCounter::MoveName(move), "g8h8");
   EXPECT_EQ(eval, 0);
 }
 
@@ -154,8 +154,8 @@ TEST(AISettings, LevelsPlayDifferently) {
   Board b = FromFen("r3k3/8/8/1N6/8/8/8/6K1 w - - 0 1");
   AISettings level0 = AISettings::ForLevel(0, nullptr);
   AISettings level1 = AISettings::ForLevel(1, nullptr);
-  EXPECT_NE(Perft::MoveName(SearchBoard(b, level0).first), "b5c7");
-  EXPECT_EQ(Perft::MoveName(SearchBoard(b, level1).first), "b5c7");
+  EXPECT_NE(PerftCounter::MoveName(SearchBoard(b, level0).first), "b5c7");
+  EXPECT_EQ(PerftCounter::MoveName(SearchBoard(b, level1).first), "b5c7");
   AISettings level2 = AISettings::ForLevel(2, nullptr);
   EXPECT_TRUE(level2.useThreading && level2.useIterativeDeepening && !level2.useFixedDepthSearch);
   EXPECT_EQ(level2.searchTimeMillis, 1000);

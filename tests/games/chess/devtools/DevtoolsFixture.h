@@ -6,7 +6,7 @@
 
 #include "games/chess/devtools/BoardUI.h"
 #include "games/chess/devtools/ChessEngineToolsScene.h"
-#include "games/chess/engine/EngineAssets.h"
+#include "games/chess/driver/EngineAssets.h"
 #include "games/chess/engine/Zobrist.h"
 #include "platform/app/testing/SceneHarness.h"
 #include "platform/core/GameObject.h"

@@ -28,7 +28,7 @@ TEST_F(DevtoolsTest, PlayersExchangeAMoveThroughFiles) {
   VersusPlayer* black = makePlayer("Beta", 22);
   harness_->Frames(2);
   ASSERT_NE(white->Player(), nullptr);
-  chess::VersusCommunication manager(folder);
+  chess::VersusFolder manager(folder);
   EXPECT_EQ(manager.GetPlayerFiles().size(), 2u) << "each announces itself on its first frame";
 
   // Frames with real time passing: a player thinks for at least a second.
@@ -40,7 +40,7 @@ TEST_F(DevtoolsTest, PlayersExchangeAMoveThroughFiles) {
     return done();
   };
   auto fileOf = [&](const VersusPlayer* p) {
-    return manager.GetPlayerInfo(std::filesystem::path(folder) / chess::VersusCommunication::PlayerFileName(p->Player()->Info()));
+    return manager.GetPlayerInfo(std::filesystem::path(folder) / chess::VersusFolder::PlayerFileName(p->Player()->Info()));
   };
 
   manager.WriteManagerFile({11, 22, true, 1, 0, 0});

@@ -1,5 +1,5 @@
 // Manager and player records as JSON files; change detection by last-write time.
-#include "games/chess/versus/VersusCommunication.h"
+#include "games/chess/versus/VersusFolder.h"
 
 #include <fstream>
 #include <iostream>
@@ -41,7 +41,7 @@ std::optional<nlohmann::json> ParseObject(const std::string& text, const fs::pat
 }
 }  // namespace
 
-VersusCommunication::VersusCommunication(fs::path folder) : folder_(std::move(folder)) {
+VersusFolder::VersusFolder(fs::path folder) : folder_(std::move(folder)) {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   // Like a folder watcher, report only what is created or changed from now on: files left by an earlier
@@ -53,21 +53,21 @@ VersusCommunication::VersusCommunication(fs::path folder) : folder_(std::move(fo
     }
 }
 
-fs::path VersusCommunication::ManagerPath() const {
+fs::path VersusFolder::ManagerPath() const {
   return folder_ / (std::string(managerFileName) + managerExtension);
 }
 
-std::string VersusCommunication::PlayerFileName(const PlayerInfo& info) {
+std::string VersusFolder::PlayerFileName(const PlayerInfo& info) {
   return "Player_" + info.playerName + "_" + std::to_string(info.id) + playerFileExtention;
 }
 
-void VersusCommunication::WriteManagerFile(const VersusInfo& info) const {
+void VersusFolder::WriteManagerFile(const VersusInfo& info) const {
   nlohmann::json j = {{"whiteID", info.whiteID},   {"blackID", info.blackID}, {"gameInProgress", info.gameInProgress},
                       {"gameNumber", info.gameNumber}, {"numPly", info.numPly}, {"lastMove", info.lastMove}};
   WriteAll(ManagerPath(), j.dump());
 }
 
-std::optional<VersusInfo> VersusCommunication::ReadManagerFile() const {
+std::optional<VersusInfo> VersusFolder::ReadManagerFile() const {
   auto j = ParseObject(ReadAll(ManagerPath()), ManagerPath());
   if (!j) return std::nullopt;
   VersusInfo info;
@@ -80,11 +80,11 @@ std::optional<VersusInfo> VersusCommunication::ReadManagerFile() const {
   return info;
 }
 
-void VersusCommunication::CreateManagerFile() const { WriteManagerFile(VersusInfo()); }
+void VersusFolder::CreateManagerFile() const { WriteManagerFile(VersusInfo()); }
 
-bool VersusCommunication::ManagerFileExists() const { return fs::exists(ManagerPath()); }
+bool VersusFolder::ManagerFileExists() const { return fs::exists(ManagerPath()); }
 
-std::vector<fs::path> VersusCommunication::GetPlayerFiles() const {
+std::vector<fs::path> VersusFolder::GetPlayerFiles() const {
   std::vector<fs::path> files;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder_, ec)) {
@@ -93,7 +93,7 @@ std::vector<fs::path> VersusCommunication::GetPlayerFiles() const {
   return files;
 }
 
-std::optional<PlayerInfo> VersusCommunication::GetPlayerInfo(const fs::path& path) const {
+std::optional<PlayerInfo> VersusFolder::GetPlayerInfo(const fs::path& path) const {
   std::string text = ReadAll(path);
   if (text.empty()) text = ReadAll(path);  // caught mid-write: try once more
   auto j = ParseObject(text, path);
@@ -107,13 +107,13 @@ std::optional<PlayerInfo> VersusCommunication::GetPlayerInfo(const fs::path& pat
   return info;
 }
 
-void VersusCommunication::WritePlayerInfo(const PlayerInfo& playerInfo) const {
+void VersusFolder::WritePlayerInfo(const PlayerInfo& playerInfo) const {
   nlohmann::json j = {{"playerName", playerInfo.playerName}, {"id", playerInfo.id},
                       {"lastMovePly", playerInfo.lastMovePly}, {"lastMove", playerInfo.lastMove}};
   WriteAll(folder_ / PlayerFileName(playerInfo), j.dump());
 }
 
-void VersusCommunication::Update() {
+void VersusFolder::Update() {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder_, ec)) {
     if (!entry.is_regular_file()) continue;

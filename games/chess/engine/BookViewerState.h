@@ -9,9 +9,9 @@
 
 namespace twelve::chess {
 
-class BookViewer {
+class BookViewerState {
  public:
-  explicit BookViewer(Book book);
+  explicit BookViewerState(Book book);
 
   // Each book move of the board's position with t in [0, 1]: 0 for the rarest, 1 for the most played
   // (1 for all when the counts are equal). Arrows mix their colour by t and lie at depth -1 - t.

@@ -10,16 +10,16 @@
 #include "games/chess/engine/AISettings.h"
 #include "games/chess/engine/Board.h"
 #include "games/chess/engine/Search.h"
-#include "games/chess/versus/VersusCommunication.h"
+#include "games/chess/versus/VersusFolder.h"
 
 namespace twelve::chess {
 
-class VersusPlayer {
+class VersusEngine {
  public:
   using Clock = std::chrono::steady_clock;
 
   // Characters other than letters, digits, "-" and "_" in the name become "_": it names a file.
-  VersusPlayer(std::string playerName, const AISettings& aiSettings, VersusCommunication& communication, int id);
+  VersusEngine(std::string playerName, const AISettings& aiSettings, VersusFolder& communication, int id);
 
   std::function<void(const std::string&)> log;
 
@@ -36,7 +36,7 @@ class VersusPlayer {
 
   std::string playerName_;
   AISettings aiSettings_;
-  VersusCommunication& communication_;
+  VersusFolder& communication_;
   PlayerInfo playerInfo_;
   bool started_ = false;
   bool playingAsWhite_ = false;

@@ -8,10 +8,10 @@
 
 namespace twelve::chess {
 
-class GameViewer {
+class GameViewerState {
  public:
   // Reads the moves (up to the first illegal one) and shows the start position.
-  explicit GameViewer(const std::string& pgn);
+  explicit GameViewerState(const std::string& pgn);
   // Plays the next move; false at the end of the game.
   bool Next();
   const Board& GetBoard() const { return board_; }

@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 #include "tests/games/chess/ChessTestSupport.h"
-#include "games/chess/engine/AIPlayer.h"
+#include "games/chess/driver/AIPlayer.h"
+#include "games/chess/driver/ChessGameManager.h"
+#include "games/chess/driver/EngineAssets.h"
 #include "games/chess/engine/BookCreator.h"
-#include "games/chess/engine/ChessGameManager.h"
-#include "games/chess/engine/EngineAssets.h"
 #include "games/chess/engine/FenUtility.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -1,11 +1,11 @@
 // Engine games for the chess screen: set-up, move mirroring, move requests and the hand-over.
-#include "games/chess/engine/ChessGameManager.h"
+#include "games/chess/driver/ChessGameManager.h"
 
-#include "games/chess/engine/AIPlayer.h"
-#include "games/chess/engine/EngineAssets.h"
+#include "games/chess/driver/AIPlayer.h"
+#include "games/chess/driver/EngineAssets.h"
 #include "games/chess/engine/EngineTrace.h"
 #include "games/chess/engine/FenUtility.h"
-#include "games/chess/engine/HumanPlayer.h"
+#include "games/chess/driver/HumanPlayer.h"
 #include "games/chess/engine/MoveGenerator.h"
 #include "games/chess/engine/Zobrist.h"
 #include "platform/core/Log.h"

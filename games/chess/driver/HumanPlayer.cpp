@@ -1,2 +1,2 @@
 // The human player has no behaviour without the engine's board view.
-#include "games/chess/engine/HumanPlayer.h"
+#include "games/chess/driver/HumanPlayer.h"

@@ -1,14 +1,14 @@
 // Book-move weights and the viewer's move stack.
-#include "games/chess/engine/BookViewer.h"
+#include "games/chess/engine/BookViewerState.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace twelve::chess {
 
-BookViewer::BookViewer(Book book) : book_(std::move(book)) { board_.LoadStartPosition(); }
+BookViewerState::BookViewerState(Book book) : book_(std::move(book)) { board_.LoadStartPosition(); }
 
-std::vector<std::pair<Move, float>> BookViewer::ArrowWeights(const BookPosition& position) {
+std::vector<std::pair<Move, float>> BookViewerState::ArrowWeights(const BookPosition& position) {
   int leastPlayed = INT_MAX, mostPlayed = 0;
   for (const auto& [move, count] : position.numTimesMovePlayed) {
     leastPlayed = std::min(leastPlayed, count);
@@ -23,17 +23,17 @@ std::vector<std::pair<Move, float>> BookViewer::ArrowWeights(const BookPosition&
   return weights;
 }
 
-std::vector<std::pair<Move, float>> BookViewer::BookMoves() const {
+std::vector<std::pair<Move, float>> BookViewerState::BookMoves() const {
   if (!book_.HasPosition(board_.ZobristKey)) return {};
   return ArrowWeights(book_.GetBookPosition(board_.ZobristKey));
 }
 
-void BookViewer::OnMoveChosen(Move move) {
+void BookViewerState::OnMoveChosen(Move move) {
   board_.MakeMove(move);
   moves_.push_back(move);
 }
 
-bool BookViewer::Undo() {
+bool BookViewerState::Undo() {
   if (moves_.empty()) return false;
   board_.UnmakeMove(moves_.back());
   moves_.pop_back();

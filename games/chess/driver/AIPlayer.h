@@ -9,7 +9,7 @@
 #include "games/chess/engine/AISettings.h"
 #include "games/chess/engine/Board.h"
 #include "games/chess/engine/Book.h"
-#include "games/chess/engine/Player.h"
+#include "games/chess/driver/Player.h"
 #include "games/chess/engine/Search.h"
 #include "platform/core/Tasks.h"
 

@@ -5,7 +5,7 @@
 
 namespace twelve::chess {
 
-class Clock {
+class ClockState {
  public:
   bool isTurnToMove = false;
   int startSeconds = 0;

@@ -28,7 +28,7 @@ struct PlayerInfo {
   uint16_t lastMove = 0;
 };
 
-class VersusCommunication {
+class VersusFolder {
  public:
   static constexpr const char* folderName = "Communication";
   static constexpr const char* playerFileExtention = ".player";
@@ -39,7 +39,7 @@ class VersusCommunication {
   std::function<void(const VersusInfo&)> onManagerUpdated;
 
   // Creates the folder (the working directory's "Communication" by default).
-  explicit VersusCommunication(std::filesystem::path folder = folderName);
+  explicit VersusFolder(std::filesystem::path folder = folderName);
 
   // Looks for created or changed files and raises the events; called once a frame.
   void Update();

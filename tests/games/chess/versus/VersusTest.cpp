@@ -6,7 +6,7 @@
 
 #include "tests/games/chess/ChessTestSupport.h"
 #include "games/chess/engine/FenUtility.h"
-#include "games/chess/versus/VersusPlayer.h"
+#include "games/chess/versus/VersusEngine.h"
 
 namespace twelve::chess::test {
 namespace {
@@ -29,7 +29,7 @@ class Versus : public ::testing::Test {
 };
 
 TEST_F(Versus, RecordsRoundTripAndDamagedOnesAreRefused) {
-  VersusCommunication comm(folder);
+  VersusFolder comm(folder);
   EXPECT_FALSE(comm.ManagerFileExists());
   comm.WriteManagerFile({7, 9, true, 3, 12, 796});
   auto info = comm.ReadManagerFile();
@@ -47,11 +47,11 @@ TEST_F(Versus, RecordsRoundTripAndDamagedOnesAreRefused) {
 }
 
 TEST_F(Versus, PlayerTakesItsTurnsAndRefusesIllegalMoves) {
-  VersusCommunication comm(folder);
+  VersusFolder comm(folder);
   std::vector<std::string> log;
-  VersusPlayer player("../Alpha", settings, comm, 7);
+  VersusEngine player("../Alpha", settings, comm, 7);
   player.log = [&](const std::string& l) { log.push_back(l); };
-  auto now = VersusPlayer::Clock::now();
+  auto now = VersusEngine::Clock::now();
   player.Update(now);
   ASSERT_EQ(comm.GetPlayerFiles().size(), 1u);
   EXPECT_EQ(comm.GetPlayerFiles()[0].filename(), "Player____Alpha_7.player");  // the name cannot leave the folder
@@ -67,7 +67,7 @@ TEST_F(Versus, PlayerTakesItsTurnsAndRefusesIllegalMoves) {
   EXPECT_FALSE(player.Thinking());
   PlayerInfo mine = *comm.GetPlayerInfo(comm.GetPlayerFiles()[0]);
   Board start = FromFen(FenUtility::startFen);
-  EXPECT_FALSE(Find(start, Perft::MoveName(Move(mine.lastMove))).IsInvalid());
+  EXPECT_FALSE(Find(start, PerftCounter::MoveName(Move(mine.lastMove))).IsInvalid());
   EXPECT_EQ(mine.lastMovePly, 0);
 
   // The reply at ply 1 is checked before it is made.
@@ -84,10 +84,10 @@ TEST_F(Versus, PlayerTakesItsTurnsAndRefusesIllegalMoves) {
 
 TEST_F(Versus, FilesLeftFromAnEarlierMatchAreNotReportedAsChanges) {
   {
-    VersusCommunication earlier(folder);
+    VersusFolder earlier(folder);
     earlier.WriteManagerFile({1, 2, true, 4, 10, 0});
   }
-  VersusCommunication comm(folder);
+  VersusFolder comm(folder);
   int updates = 0;
   comm.onManagerUpdated = [&](const VersusInfo&) { ++updates; };
   comm.Update();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "games/chess/engine/Board.h"
-#include "games/chess/engine/Player.h"
+#include "games/chess/driver/Player.h"
 
 namespace twelve::chess {
 

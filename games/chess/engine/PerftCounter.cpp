@@ -1,5 +1,5 @@
 // Perft counting and the suite runner's log texts.
-#include "games/chess/engine/Perft.h"
+#include "games/chess/engine/PerftCounter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,13 +19,13 @@ double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::
 
 }  // namespace
 
-Perft::Perft() : log([](const std::string& line) { EngineTrace::Log(line); }) {}
+PerftCounter::PerftCounter() : log([](const std::string& line) { EngineTrace::Log(line); }) {}
 
-void Perft::Log(const std::string& line) const {
+void PerftCounter::Log(const std::string& line) const {
   if (log) log(line);
 }
 
-std::string Perft::MoveName(Move move) {
+std::string PerftCounter::MoveName(Move move) {
   std::string name = BoardRepresentation::SquareNameFromIndex(move.StartSquare()) +
                      BoardRepresentation::SquareNameFromIndex(move.TargetSquare());
   switch (move.MoveFlag()) {
@@ -37,7 +37,7 @@ std::string Perft::MoveName(Move move) {
   return name;
 }
 
-uint64_t Perft::Search(int depth) {
+uint64_t PerftCounter::Search(int depth) {
   MoveList moves;
   moveGenerator.GenerateMoves(board, moves);
   if (depth <= 1) return static_cast<uint64_t>(moves.Count());
@@ -50,7 +50,7 @@ uint64_t Perft::Search(int depth) {
   return numLocalNodes;
 }
 
-uint64_t Perft::SearchTimed(int depth) {
+uint64_t PerftCounter::SearchTimed(int depth) {
   auto t = Clock::now();
   MoveList moves;
   moveGenerator.GenerateMoves(board, moves);
@@ -69,7 +69,7 @@ uint64_t Perft::SearchTimed(int depth) {
   return numLocalNodes;
 }
 
-uint64_t Perft::SearchDivide(int startDepth, int currentDepth) {
+uint64_t PerftCounter::SearchDivide(int startDepth, int currentDepth) {
   MoveList moves;
   moveGenerator.GenerateMoves(board, moves);
   if (currentDepth <= 1) return static_cast<uint64_t>(moves.Count());
@@ -84,7 +84,7 @@ uint64_t Perft::SearchDivide(int startDepth, int currentDepth) {
   return numLocalNodes;
 }
 
-void Perft::ComparePerftDivideResults(const std::string& fen, const std::string& expectedResults) {
+void PerftCounter::ComparePerftDivideResults(const std::string& fen, const std::string& expectedResults) {
   std::istringstream in(expectedResults);
   std::string line;
   while (std::getline(in, line)) {
@@ -115,7 +115,7 @@ void Perft::ComparePerftDivideResults(const std::string& fen, const std::string&
   }
 }
 
-uint64_t Perft::RunSingleTest(const std::string& testFen, int depth, bool divide, const std::string& expectedResults) {
+uint64_t PerftCounter::RunSingleTest(const std::string& testFen, int depth, bool divide, const std::string& expectedResults) {
   std::string error;
   // Counting stops at depth 1; below it there is nothing meaningful to count.
   if (depth < 1) {
@@ -140,7 +140,7 @@ uint64_t Perft::RunSingleTest(const std::string& testFen, int depth, bool divide
   return numNodes;
 }
 
-bool Perft::RunSuite(const std::vector<Test>& tests, int repetitions) {
+bool PerftCounter::RunSuite(const std::vector<Test>& tests, int repetitions) {
   bool allPassed = true;
   std::vector<double> suiteTimes;
   for (int rep = 0; rep < repetitions; rep++) {
@@ -189,7 +189,7 @@ bool Perft::RunSuite(const std::vector<Test>& tests, int repetitions) {
   return allPassed;
 }
 
-std::vector<Perft::Test> Perft::GetSuiteTests(const std::string& suiteText) {
+std::vector<PerftCounter::Test> PerftCounter::GetSuiteTests(const std::string& suiteText) {
   std::vector<Test> tests;
   size_t open = suiteText.find('{');
   if (open == std::string::npos) return tests;

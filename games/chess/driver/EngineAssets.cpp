@@ -1,5 +1,5 @@
 // Asset paths and reads of the engine driver, through the platform's asset loader.
-#include "games/chess/engine/EngineAssets.h"
+#include "games/chess/driver/EngineAssets.h"
 
 #include <mutex>
 

@@ -1,5 +1,5 @@
 // Book moves, unthreaded and threaded searches, and the hand-over of the found move.
-#include "games/chess/engine/AIPlayer.h"
+#include "games/chess/driver/AIPlayer.h"
 
 #include <map>
 

@@ -10,7 +10,7 @@
 
 #include "games/chess/engine/AISettings.h"
 #include "games/chess/engine/Board.h"
-#include "games/chess/engine/Player.h"
+#include "games/chess/driver/Player.h"
 #include "platform/core/Component.h"
 
 namespace twelve::chess {

@@ -1,5 +1,5 @@
 // The match player's reaction to manager updates and its move submission.
-#include "games/chess/versus/VersusPlayer.h"
+#include "games/chess/versus/VersusEngine.h"
 
 #include <ctime>
 #include <iostream>
@@ -19,7 +19,7 @@ std::string SafeName(std::string name) {
 }
 }  // namespace
 
-VersusPlayer::VersusPlayer(std::string playerName, const AISettings& aiSettings, VersusCommunication& communication, int id)
+VersusEngine::VersusEngine(std::string playerName, const AISettings& aiSettings, VersusFolder& communication, int id)
     : playerName_(SafeName(std::move(playerName))), aiSettings_(aiSettings), communication_(communication) {
   playerInfo_.playerName = playerName_;
   playerInfo_.id = id;
@@ -32,7 +32,7 @@ VersusPlayer::VersusPlayer(std::string playerName, const AISettings& aiSettings,
   communication_.onManagerUpdated = [this](const VersusInfo& info) { OnManagerUpdated(info); };
 }
 
-void VersusPlayer::Log(const std::string& line) const {
+void VersusEngine::Log(const std::string& line) const {
   if (log) {
     log(line);
   } else {
@@ -40,7 +40,7 @@ void VersusPlayer::Log(const std::string& line) const {
   }
 }
 
-void VersusPlayer::OnManagerUpdated(const VersusInfo& info, Clock::time_point now) {
+void VersusEngine::OnManagerUpdated(const VersusInfo& info, Clock::time_point now) {
   std::time_t t = std::time(nullptr);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%H:%M:%S", std::localtime(&t));
@@ -76,7 +76,7 @@ void VersusPlayer::OnManagerUpdated(const VersusInfo& info, Clock::time_point no
   }
 }
 
-void VersusPlayer::Update(Clock::time_point now) {
+void VersusEngine::Update(Clock::time_point now) {
   if (!started_) {
     started_ = true;
     communication_.WritePlayerInfo(playerInfo_);

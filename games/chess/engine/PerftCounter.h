@@ -12,7 +12,7 @@
 
 namespace twelve::chess {
 
-class Perft {
+class PerftCounter {
  public:
   struct Test {
     std::string fen;
@@ -28,7 +28,7 @@ class Perft {
   double repetitionPauseSeconds = 1.0;
   std::map<std::string, uint64_t> perftDivideResults;
 
-  Perft();
+  PerftCounter();
 
   // Loads `fen` and counts; with divide also compares against `expectedResults` ("move: count" lines).
   // Returns the node count, or 0 when the FEN is refused.

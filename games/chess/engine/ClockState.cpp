@@ -1,16 +1,16 @@
 // Clock time and text.
-#include "games/chess/engine/Clock.h"
+#include "games/chess/engine/ClockState.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace twelve::chess {
 
-void Clock::Update(float deltaTime) {
+void ClockState::Update(float deltaTime) {
   if (isTurnToMove) secondsRemaining = std::max(0.0f, secondsRemaining - deltaTime);
 }
 
-std::string Clock::Text(float fontSize) const {
+std::string ClockState::Text(float fontSize) const {
   int numMinutes = static_cast<int>(secondsRemaining / 60);
   int numSeconds = static_cast<int>(secondsRemaining - numMinutes * 60);
   char text[64];
@@ -25,6 +25,6 @@ std::string Clock::Text(float fontSize) const {
   return result;
 }
 
-bool Clock::IsLowTime() const { return static_cast<int>(secondsRemaining) <= lowTimeThreshold; }
+bool ClockState::IsLowTime() const { return static_cast<int>(secondsRemaining) <= lowTimeThreshold; }
 
 }  // namespace twelve::chess

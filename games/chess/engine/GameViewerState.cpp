@@ -1,5 +1,5 @@
 // Stepping through a game.
-#include "games/chess/engine/GameViewer.h"
+#include "games/chess/engine/GameViewerState.h"
 
 #include <climits>
 
@@ -7,11 +7,11 @@
 
 namespace twelve::chess {
 
-GameViewer::GameViewer(const std::string& pgn) : gameMoves_(PGNLoader::MovesFromPGN(pgn, INT_MAX)) {
+GameViewerState::GameViewerState(const std::string& pgn) : gameMoves_(PGNLoader::MovesFromPGN(pgn, INT_MAX)) {
   board_.LoadStartPosition();
 }
 
-bool GameViewer::Next() {
+bool GameViewerState::Next() {
   if (moveIndex_ >= static_cast<int>(gameMoves_.size())) return false;
   board_.MakeMove(gameMoves_[moveIndex_++]);
   return true;
