@@ -2,7 +2,6 @@
 // table, growing in colours, and every level's board proven sortable under the pour rule.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,8 +16,7 @@ namespace {
 constexpr int kColourTable = 13;  // the scene's colour table
 
 std::string ReadResource() {
-  const char* dir = std::getenv("TWELVE_ASSET_DIR");
-  std::ifstream in(std::string(dir ? dir : "assets") + "/watersort/levels.txt", std::ios::binary);
+  std::ifstream in(WATERSORT_LEVELS_FILE, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
