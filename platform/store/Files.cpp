@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -78,12 +79,19 @@ bool Files::WriteAtomic(const std::string& path, const std::string& bytes) {
   return true;
 }
 
-bool Files::ReadAll(const std::string& path, std::string& out) {
+bool Files::ReadAll(const std::string& path, std::string& out, size_t maxBytes) {
   out.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking so that opening a pipe with no writer returns at once; it is then refused below.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (!S_ISDIR(st.st_mode)) Log::Error(Log::Cat("Cannot read ", path, ": not a regular file"));
+    ::close(fd);
+    return false;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    Log::Error(Log::Cat("Cannot read ", path, ": ", st.st_size, " bytes, more than the ", maxBytes, " allowed"));
     ::close(fd);
     return false;
   }
@@ -98,10 +106,41 @@ bool Files::ReadAll(const std::string& path, std::string& out) {
       return false;
     }
     if (n == 0) break;
+    // The file may grow while it is read.
+    if (out.size() + static_cast<size_t>(n) > maxBytes) {
+      Log::Error(Log::Cat("Cannot read ", path, ": more than the ", maxBytes, " bytes allowed"));
+      ::close(fd);
+      out.clear();
+      return false;
+    }
     out.append(buffer, static_cast<size_t>(n));
   }
   ::close(fd);
   return true;
+}
+
+std::string Files::MoveAside(const std::string& path, const std::string& why,
+                             const std::vector<std::string>& companions) {
+  namespace fs = std::filesystem;
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+  std::error_code ec;
+  std::string aside = path + ".damaged-" + stamp;
+  for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = Log::Cat(path, ".damaged-", stamp, "-", n);
+  fs::rename(path, aside, ec);
+  if (ec) {
+    Log::Error(Log::Cat(path, " is damaged (", why, ") and could not be moved aside: ", ec.message()));
+    return {};
+  }
+  // Companion files (a database's log, say) left behind would be taken for the new file's own.
+  for (const std::string& suffix : companions) {
+    if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+  }
+  Log::Error(Log::Cat(path, " was damaged (", why, "); moved it to ", aside));
+  return aside;
 }
 
 bool Files::Exists(const std::string& path) {

@@ -4,11 +4,9 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <ctime>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/store/Files.h"
 
 namespace twelve {
 namespace {
@@ -33,15 +31,6 @@ struct Statement {
   Statement& operator=(const Statement&) = delete;
 };
 
-std::string UtcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
-  return text;
-}
-
 }  // namespace
 
 SettingsDatabase::~SettingsDatabase() { Release(); }
@@ -60,14 +49,12 @@ bool SettingsDatabase::Open(const std::string& path, std::unordered_map<std::str
     if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Release();
     loaded.clear();
-    std::string aside;
-    if (!MoveAside(path, aside)) {
-      Log::Error(Log::Cat("The settings store ", path, " is damaged (", why, ") and could not be moved aside (",
-                          error_, "); settings are kept in memory only"));
+    // The log and index files belong to the damaged file; left behind they would be replayed into the new one.
+    if (Files::MoveAside(path, "settings store: " + why, {"-wal", "-shm"}).empty()) {
+      Log::Error(Log::Cat("Settings are kept in memory only: ", path, " cannot be replaced"));
+      error_ = why;
       return false;
     }
-    Log::Error(Log::Cat("The settings store ", path, " was damaged (", why, "); moved it to ", aside,
-                        " and started a fresh one"));
     outcome = TryOpen(path, loaded);
   }
   if (outcome != Outcome::Ok) {
@@ -191,23 +178,6 @@ SettingsDatabase::Outcome SettingsDatabase::Load(std::unordered_map<std::string,
   }
   if (rc != SQLITE_DONE) return Fail(rc, "cannot read the settings");
   return Outcome::Ok;
-}
-
-bool SettingsDatabase::MoveAside(const std::string& path, std::string& aside) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  aside = path + ".damaged-" + UtcStamp();
-  for (int n = 1; fs::exists(aside, ec); ++n) aside = Log::Cat(path, ".damaged-", UtcStamp(), "-", n);
-  fs::rename(path, aside, ec);
-  if (ec) {
-    error_ = Log::Cat("the damaged store could not be moved aside: ", ec.message());
-    return false;
-  }
-  // The log and index files belong to the damaged file; left behind they would be replayed into the new one.
-  for (const char* suffix : {"-wal", "-shm"}) {
-    if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
-  }
-  return true;
 }
 
 bool SettingsDatabase::Step(sqlite3_stmt* stmt, const char* what) {

@@ -47,7 +47,6 @@ class SettingsDatabase {
   int QueryText(const char* sql, std::string& answer);
   Outcome Load(std::unordered_map<std::string, SettingValue>& loaded);
   Outcome Fail(int rc, const std::string& what);
-  bool MoveAside(const std::string& path, std::string& aside);
   bool Step(sqlite3_stmt* stmt, const char* what);
   void Release();
 

@@ -266,7 +266,7 @@ TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndAFreshOneStarted) {
     auto aside = NamesStartingWith("settings.db.damaged-");
     ASSERT_GE(aside.size(), 2u) << ::testing::PrintToString(folder_.Names());
     std::sort(aside.begin(), aside.end());
-    EXPECT_NE(log.find(aside[0] + " and started a fresh one"), std::string::npos) << "the log names where it went";
+    EXPECT_NE(log.find("moved it to " + (folder_ / aside[0])), std::string::npos) << "the log names where it went";
     std::string kept;
     ASSERT_TRUE(Files::ReadAll(folder_ / aside[0], kept));
     EXPECT_TRUE(kept == damagedBytes) << "the damaged file is kept as it was found";
