@@ -12,7 +12,7 @@
 #include "games/chess/engine/PerftCounter.h"
 #include "games/chess/engine/Search.h"
 #include "games/chess/engine/Zobrist.h"
-#include "tools/chess/UciEngine.h"
+#include "platform/sdk/UciChessEngine.h"
 
 namespace twelve::chess {
 namespace {
@@ -27,13 +27,13 @@ void Prepare() {
 
 // The reference engine's best of three `go perft` times, or nothing when it is not installed.
 std::optional<double> ReferencePerftMs(const char* fen, int depth) {
-  if (!UciEngine::Available()) return std::nullopt;
-  UciEngine engine;
-  if (!engine.Ok()) return std::nullopt;
+  UciChessEngine engine;
+  if (!engine.Available() || !engine.Perft(fen, 1, 10000)) return std::nullopt;  // started before timing
   std::optional<double> best;
   for (int i = 0; i < 3; i++) {
-    double ms = 0;
-    if (!engine.Perft(fen, depth, &ms)) return std::nullopt;
+    auto start = std::chrono::steady_clock::now();
+    if (!engine.Perft(fen, depth, 60000)) return std::nullopt;
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (!best || ms < *best) best = ms;
   }
   return best;

@@ -10,6 +10,7 @@
 #include "platform/sdk/LocalRemoteConfig.h"
 #include "platform/sdk/LocalReview.h"
 #include "platform/sdk/SystemUrlOpener.h"
+#include "platform/sdk/UciChessEngine.h"
 
 namespace twelve {
 
@@ -23,6 +24,7 @@ struct Registry {
   std::shared_ptr<ReviewService> review;
   std::shared_ptr<UrlOpener> urls;
   std::shared_ptr<Haptics> haptics;
+  std::shared_ptr<ChessEngineService> chessEngine;
   bool hooked = false;
 };
 
@@ -50,6 +52,7 @@ void Hook() {
     if (reg.notifications) reg.notifications->ResetState();
     if (reg.review) reg.review->ResetState();
     if (reg.urls) reg.urls->ResetState();
+    if (reg.chessEngine) reg.chessEngine->ResetState();
   });
 }
 
@@ -74,6 +77,10 @@ NotificationCentre& Sdk::Notifications() { return Get<NotificationCentre, LocalN
 ReviewService& Sdk::Review() { return Get<ReviewService, LocalReview>(R().review); }
 UrlOpener& Sdk::Urls() { return Get<UrlOpener, SystemUrlOpener>(R().urls); }
 Haptics& Sdk::Haptic() { return Get<Haptics, LogHaptics>(R().haptics); }
+std::shared_ptr<ChessEngineService> Sdk::ChessEngine() {
+  Get<ChessEngineService, UciChessEngine>(R().chessEngine);
+  return R().chessEngine;
+}
 
 void Sdk::Install(std::shared_ptr<AdMediation> s) { Put(R().ads, std::move(s)); }
 void Sdk::Install(std::shared_ptr<AnalyticsService> s) { Put(R().analytics, std::move(s)); }
@@ -83,6 +90,7 @@ void Sdk::Install(std::shared_ptr<NotificationCentre> s) { Put(R().notifications
 void Sdk::Install(std::shared_ptr<ReviewService> s) { Put(R().review, std::move(s)); }
 void Sdk::Install(std::shared_ptr<UrlOpener> s) { Put(R().urls, std::move(s)); }
 void Sdk::Install(std::shared_ptr<Haptics> s) { Put(R().haptics, std::move(s)); }
+void Sdk::Install(std::shared_ptr<ChessEngineService> s) { Put(R().chessEngine, std::move(s)); }
 
 void Sdk::InstallLocal() {
   Registry& r = R();
@@ -95,6 +103,7 @@ void Sdk::InstallLocal() {
   r.review.reset();
   r.urls.reset();
   r.haptics.reset();
+  r.chessEngine.reset();
 }
 
 LocalAdMediation* Sdk::LocalAds() { return dynamic_cast<LocalAdMediation*>(R().ads.get()); }

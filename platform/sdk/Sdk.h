@@ -8,6 +8,7 @@
 #include "platform/sdk/AdMediation.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/AttributionService.h"
+#include "platform/sdk/ChessEngineService.h"
 #include "platform/sdk/Haptics.h"
 #include "platform/sdk/NotificationCentre.h"
 #include "platform/sdk/RemoteConfigService.h"
@@ -29,6 +30,8 @@ class Sdk {
   static ReviewService& Review();
   static UrlOpener& Urls();
   static Haptics& Haptic();
+  // Shared, so a search running on a worker task keeps its engine even if another is installed meanwhile.
+  static std::shared_ptr<ChessEngineService> ChessEngine();
 
   static void Install(std::shared_ptr<AdMediation> service);
   static void Install(std::shared_ptr<AnalyticsService> service);
@@ -38,6 +41,7 @@ class Sdk {
   static void Install(std::shared_ptr<ReviewService> service);
   static void Install(std::shared_ptr<UrlOpener> service);
   static void Install(std::shared_ptr<Haptics> service);
+  static void Install(std::shared_ptr<ChessEngineService> service);
   // Every service back to a fresh stand-in.
   static void InstallLocal();
 

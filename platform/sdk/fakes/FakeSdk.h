@@ -7,6 +7,7 @@
 #include "platform/sdk/fakes/FakeAdMediation.h"
 #include "platform/sdk/fakes/FakeAnalytics.h"
 #include "platform/sdk/fakes/FakeAttribution.h"
+#include "platform/sdk/fakes/FakeChessEngine.h"
 #include "platform/sdk/fakes/FakeNotifications.h"
 #include "platform/sdk/fakes/FakeRemoteConfig.h"
 #include "platform/sdk/fakes/FakeReview.h"
@@ -22,6 +23,7 @@ struct FakeSdk {
   std::shared_ptr<FakeNotifications> notifications = std::make_shared<FakeNotifications>();
   std::shared_ptr<FakeReview> review = std::make_shared<FakeReview>();
   std::shared_ptr<FakeUrlOpener> urls = std::make_shared<FakeUrlOpener>();
+  std::shared_ptr<FakeChessEngine> chessEngine = std::make_shared<FakeChessEngine>();
 
   // Puts these fakes in place of the stand-ins (Sdk::InstallLocal() puts the stand-ins back).
   void InstallFakes() const {
@@ -32,6 +34,7 @@ struct FakeSdk {
     Sdk::Install(notifications);
     Sdk::Install(review);
     Sdk::Install(urls);
+    Sdk::Install(chessEngine);
   }
 };
 

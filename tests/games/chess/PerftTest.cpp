@@ -4,7 +4,7 @@
 
 #include "tests/games/chess/ChessTestSupport.h"
 #include "games/chess/engine/FenUtility.h"
-#include "tools/chess/UciEngine.h"
+#include "platform/sdk/UciChessEngine.h"
 
 namespace twelve::chess::test {
 namespace {
@@ -37,9 +37,8 @@ TEST(PerftCounter, PublishedPositions) {
 // Random games reach positions the published ones miss (late promotions, odd en-passant pins); each is
 // counted by both engines.
 TEST(PerftCounter, MatchesReferenceEngineOnRandomPlay) {
-  if (!UciEngine::Available()) GTEST_SKIP() << "no reference engine installed";
-  UciEngine reference;
-  ASSERT_TRUE(reference.Ok());
+  UciChessEngine reference;
+  if (!reference.Available()) GTEST_SKIP() << "no reference engine installed";
   InitNumbers();
   QuietTrace quiet;
   std::mt19937 rng(20261226);
@@ -56,7 +55,7 @@ TEST(PerftCounter, MatchesReferenceEngineOnRandomPlay) {
         std::string fen = FenUtility::CurrentFen(board);
         ASSERT_TRUE(perft.GetBoard().LoadPosition(fen)) << fen;
         uint64_t ours = perft.Search(3);
-        auto theirs = reference.Perft(fen, 3);
+        auto theirs = reference.Perft(fen, 3, 60000);
         ASSERT_TRUE(theirs.has_value()) << fen;
         EXPECT_EQ(ours, *theirs) << fen;
         compared++;
