@@ -21,6 +21,12 @@ std::string& Override() {
   return s;
 }
 
+// The folder whose creation failed last, so the failure is logged once and not at every file access.
+std::string& FailedFolder() {
+  static std::string s;
+  return s;
+}
+
 std::string FromEnv(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::string(v) : std::string();
@@ -51,7 +57,13 @@ std::string DataFolder::Path() {
   std::error_code ec;
   if (!std::filesystem::is_directory(path, ec)) {
     std::filesystem::create_directories(path, ec);
-    if (ec) Log::Error(Log::Cat("Cannot create the data folder ", path, ": ", ec.message()));
+    bool first = false;
+    {
+      std::lock_guard<std::mutex> lock(Mutex());
+      first = ec && FailedFolder() != path;
+      if (ec) FailedFolder() = path;
+    }
+    if (first) Log::Error(Log::Cat("Cannot create the data folder ", path, ": ", ec.message()));
   }
   return path;
 }

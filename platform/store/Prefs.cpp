@@ -69,7 +69,9 @@ bool Flush() {
   // Key order walks the table's tree once instead of jumping around it.
   std::sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return *a.key < *b.key; });
   if (!s.db.Write(s.clearAll, changes)) {
-    Fail(s.db.error());
+    // A read-only store was reported once when it opened; every frame would otherwise say it again.
+    if (s.db.readOnly()) s.lastError = s.db.error();
+    else Fail(s.db.error());
     return false;
   }
   if (!s.loggedError.empty()) Log::Info("Settings saved again after the earlier failure");

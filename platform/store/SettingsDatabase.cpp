@@ -3,7 +3,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
@@ -15,12 +17,47 @@ namespace {
 constexpr int kLayoutVersion = 1;
 enum StoredType { kInt = 0, kFloat = 1, kString = 2 };
 
-// A file that SQLite can open but whose content is unusable. Everything else (locked, read-only,
-// no permission, out of memory) is a passing condition and must never cost the player the file.
+// Conditions of the moment (locked, read-only, no permission, out of memory or space, a failing disk)
+// that must never cost the player the file.
+bool IsPassing(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_NOMEM: case SQLITE_IOERR: case SQLITE_CANTOPEN:
+    case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_FULL:
+      return true;
+    default:
+      return false;
+  }
+}
+// Later on, only what SQLite itself calls damage is; the first read of the file is stricter (below).
 bool IsDamage(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
+bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+// The first read fails this way when the folder does not let SQLite make its side files.
+bool IsReadOnlyFolder(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+// A file name as an SQLite URI path: the characters that would start a query or fragment, escaped.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') out += Log::Cat('%', "0123456789ABCDEF"[(c >> 4) & 0xf], "0123456789ABCDEF"[c & 0xf]);
+    else out += c;
+  }
+  return out;
+}
+
+constexpr const char* kReadOnlyWrite = "the data folder is read-only: this run's changes are kept in memory";
+
+// How long opening waits for another copy of the app that is creating or checking the same file.
+constexpr int kOpenBusyMs = 200;
+constexpr int kOpenRetries = 10;
+constexpr int kOpenRetryMs = 20;
+// How long a save waits for a lock before it fails and is tried again next frame.
+constexpr int kWriteBusyMs = 20;
 
 struct Statement {
   sqlite3_stmt* stmt = nullptr;
@@ -35,15 +72,28 @@ struct Statement {
 
 SettingsDatabase::~SettingsDatabase() { Release(); }
 
-SettingsDatabase::Outcome SettingsDatabase::Fail(int rc, const std::string& what) {
+SettingsDatabase::Outcome SettingsDatabase::Fail(int rc, const std::string& what, bool firstRead) {
   error_ = Log::Cat(what, ": ", db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-  return IsDamage(rc) ? Outcome::Damaged : Outcome::Failed;
+  failedRc_ = rc;
+  // Any error of the first read but a passing one means the file is not a store we can use (a header
+  // SQLite calls "unsupported file format", say); later errors are damage only when SQLite says so.
+  const bool damaged = firstRead ? !IsPassing(rc) : IsDamage(rc);
+  return damaged ? Outcome::Damaged : Outcome::Failed;
 }
 
 bool SettingsDatabase::Open(const std::string& path, std::unordered_map<std::string, SettingValue>& loaded) {
   Close();
   error_.clear();
+  readOnly_ = false;
+  failedRc_ = SQLITE_OK;
   Outcome outcome = TryOpen(path, loaded);
+  // Two copies of the app starting at once can meet where SQLite does not wait but answers "locked"
+  // (switching a new file to WAL, say); a moment later the other copy is done.
+  for (int retry = 0; retry < kOpenRetries && outcome == Outcome::Failed && IsBusy(failedRc_); ++retry) {
+    Release();
+    std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
+    outcome = TryOpen(path, loaded);
+  }
   if (outcome == Outcome::Damaged) {
     const std::string why = error_;
     if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -57,6 +107,18 @@ bool SettingsDatabase::Open(const std::string& path, std::unordered_map<std::str
     }
     outcome = TryOpen(path, loaded);
   }
+  if (outcome == Outcome::Failed && IsReadOnlyFolder(failedRc_) && Files::Exists(path)) {
+    const std::string why = error_;
+    Release();
+    if (TryOpenReadOnly(path, loaded) == Outcome::Ok) {
+      readOnly_ = true;
+      error_ = kReadOnlyWrite;
+      Log::Warning(Log::Cat("The settings store ", path, " cannot be written (", why,
+                            "); its values are read and this run's changes are kept in memory"));
+      return true;
+    }
+    error_ = why;
+  }
   if (outcome != Outcome::Ok) {
     Release();
     loaded.clear();
@@ -65,18 +127,37 @@ bool SettingsDatabase::Open(const std::string& path, std::unordered_map<std::str
   return true;
 }
 
+SettingsDatabase::Outcome SettingsDatabase::TryOpenReadOnly(const std::string& path,
+                                                            std::unordered_map<std::string, SettingValue>& loaded) {
+  // Immutable: no lock and no side file is needed, which a folder we cannot write to would refuse.
+  const std::string uri = "file:" + UriPath(path) + "?immutable=1";
+  int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  if (rc != SQLITE_OK) return Fail(rc, "cannot open " + path + " to read");
+  bool empty = false;
+  if (Outcome layout = CheckLayout(empty); layout != Outcome::Ok || empty) {
+    Release();
+    return Outcome::Failed;
+  }
+  Outcome o = Load(loaded);
+  if (o != Outcome::Ok) {
+    Release();
+    loaded.clear();
+  }
+  return o;
+}
+
 SettingsDatabase::Outcome SettingsDatabase::TryOpen(const std::string& path,
                                                     std::unordered_map<std::string, SettingValue>& loaded) {
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return Fail(rc, "cannot open " + path);
-  // Another copy of the app holding the file briefly should not fail a save outright.
-  sqlite3_busy_timeout(db_, 20);
+  // Another copy of the app opening the same file at the same moment is waited for.
+  sqlite3_busy_timeout(db_, kOpenBusyMs);
 
   // Only reads until the file is known to be ours, so a file that is moved aside keeps its bytes (and its
   // log file) as found: closing would otherwise fold the log into it, or delete the log.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   std::string answer;
-  if ((rc = QueryText("PRAGMA quick_check", answer)) != SQLITE_OK) return Fail(rc, "cannot check " + path);
+  if ((rc = QueryText("PRAGMA quick_check", answer)) != SQLITE_OK) return Fail(rc, "cannot check " + path, true);
   if (answer != "ok") {
     error_ = "integrity check failed: " + answer;
     return Outcome::Damaged;
@@ -89,17 +170,23 @@ SettingsDatabase::Outcome SettingsDatabase::TryOpen(const std::string& path,
   rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return Fail(rc, "cannot set up " + path);
   if (empty) {
-    const std::string create = Log::Cat(
-        "BEGIN IMMEDIATE;"
-        "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-        "PRAGMA user_version=", kLayoutVersion, ";COMMIT;");
-    rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-      Outcome o = Fail(rc, "cannot create the settings table");
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-      return o;
+    // Under the write lock, so that of two copies of the app starting on a new folder one creates the
+    // table and the other, checking again, finds it.
+    rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, "cannot create the settings table");
+    Outcome o = CheckLayout(empty);
+    if (o == Outcome::Ok && empty) {
+      const std::string create = Log::Cat(
+          "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+          "PRAGMA user_version=", kLayoutVersion, ";");
+      rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
+      if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) o = Fail(rc, "cannot create the settings table");
     }
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (o != Outcome::Ok) return o;
   }
+  sqlite3_busy_timeout(db_, kWriteBusyMs);
 
   struct {
     sqlite3_stmt** stmt;
@@ -135,7 +222,7 @@ SettingsDatabase::Outcome SettingsDatabase::CheckLayout(bool& empty) {
   if (rc == SQLITE_OK)
     rc = QueryText("SELECT group_concat(name || ':' || pk, ',') FROM "
                    "(SELECT name, pk FROM pragma_table_info('kv') ORDER BY cid)", columns);
-  if (rc != SQLITE_OK) return Fail(rc, "cannot read the layout");
+  if (rc != SQLITE_OK) return Fail(rc, "cannot read the layout", true);
   empty = objects == "0";
   if (empty) return Outcome::Ok;
   if (version != std::to_string(kLayoutVersion)) {
@@ -191,6 +278,10 @@ bool SettingsDatabase::Step(sqlite3_stmt* stmt, const char* what) {
 bool SettingsDatabase::Write(bool clearFirst, const std::vector<Change>& changes) {
   if (!db_) {
     error_ = "the settings store is not open";
+    return false;
+  }
+  if (readOnly_) {
+    error_ = kReadOnlyWrite;
     return false;
   }
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

@@ -28,7 +28,8 @@ class SettingsDatabase {
 
   // Opens or creates the file and reads every stored value into `loaded`. A file that is not a usable
   // store is moved aside and a fresh one started. False (see error()) when no store could be opened;
-  // a file that merely cannot be opened right now (locked, no permission) is left where it is.
+  // a file that merely cannot be opened right now (locked, no permission) is left where it is. A store
+  // in a folder that cannot be written is read as it is and opened read-only (see readOnly()).
   bool Open(const std::string& path, std::unordered_map<std::string, SettingValue>& loaded);
   // Applies the changes in one transaction, after deleting every key when `clearFirst`. On failure
   // nothing is applied and error() says why.
@@ -36,6 +37,8 @@ class SettingsDatabase {
   // Checkpoints the log into the main file and closes.
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
+  // Open but every Write fails: the values were read from a folder that cannot be written.
+  bool readOnly() const { return readOnly_; }
   const std::string& error() const { return error_; }
 
  private:
@@ -46,7 +49,8 @@ class SettingsDatabase {
   // The first column of the first row of `sql` (empty when there is none); an SQLite result code.
   int QueryText(const char* sql, std::string& answer);
   Outcome Load(std::unordered_map<std::string, SettingValue>& loaded);
-  Outcome Fail(int rc, const std::string& what);
+  Outcome TryOpenReadOnly(const std::string& path, std::unordered_map<std::string, SettingValue>& loaded);
+  Outcome Fail(int rc, const std::string& what, bool firstRead = false);
   bool Step(sqlite3_stmt* stmt, const char* what);
   void Release();
 
@@ -55,6 +59,8 @@ class SettingsDatabase {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* clear_ = nullptr;
   std::string error_;
+  int failedRc_ = 0;
+  bool readOnly_ = false;
 };
 
 }  // namespace twelve

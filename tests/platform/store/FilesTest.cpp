@@ -48,6 +48,21 @@ TEST(DataFolderTest, LookupOrderAndCreation) {
   DataFolder::SetOverride("");
 }
 
+TEST(DataFolderTest, AFolderThatCannotBeCreatedIsLoggedOnce) {
+  test::TempDataFolder base;
+  ASSERT_TRUE(Files::WriteAtomic(base / "blocker", "a file"));
+  Log::SetCapture(true);
+  Log::ClearCaptured();
+  DataFolder::SetOverride(base / "blocker/twelve");
+  for (int i = 0; i < 3; ++i) DataFolder::Resolve("analytics.jsonl");
+  const std::string log = Log::Captured();
+  Log::SetCapture(false);
+  DataFolder::SetOverride("");
+  const size_t first = log.find("Cannot create the data folder");
+  EXPECT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find("Cannot create the data folder", first + 1), std::string::npos) << log;
+}
+
 // One table for the three folders: a name is accepted by all of them or refused by all of them.
 TEST(PathRulesTest, NamesThatCouldLeaveTheFolderAreRefused) {
   test::TempDataFolder folder;

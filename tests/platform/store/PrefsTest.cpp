@@ -6,12 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
+#include "platform/store/SettingsDatabase.h"
 #include "tests/platform/store/TempDataFolder.h"
 
 namespace twelve {
@@ -235,8 +240,19 @@ void Truncate(const std::string& path) {
   std::filesystem::resize_file(path, bytes.size() * 2 / 5);
 }
 
+// A store whose header names a schema format SQLite does not know.
+void UnsupportedFormat(const std::string& path) {
+  RunSql(path, "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+               "PRAGMA user_version=1;");
+  std::string bytes;
+  ASSERT_TRUE(Files::ReadAll(path, bytes));
+  bytes[47] = '\x69';
+  ASSERT_TRUE(Files::WriteAtomic(path, bytes));
+}
+
 TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndAFreshOneStarted) {
   const std::vector<DamageCase> cases = {
+      {"an unsupported file format", UnsupportedFormat},
       {"garbage bytes", [](const std::string& p) { Files::WriteAtomic(p, std::string(5000, '\x5a')); }},
       {"truncated", Truncate},
       {"another program's database", [](const std::string& p) { RunSql(p, "CREATE TABLE t(a, b);"); }},
@@ -279,6 +295,68 @@ TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndAFreshOneStarted) {
     Prefs::SetInt("Sound", 0);
     Restart();
     EXPECT_EQ(Prefs::GetInt("Sound", 1), 0) << "the fresh store works";
+  }
+}
+
+// Runs `body` in a child process for which the data folder is read-only (as root, under another user),
+// and gives its exit code.
+int InReadOnlyFolder(const std::string& folder, const std::function<int()>& body) {
+  chmod(folder.c_str(), 0555);
+  for (auto& e : std::filesystem::directory_iterator(folder)) chmod(e.path().c_str(), 0444);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(100);
+    _exit(body());
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  chmod(folder.c_str(), 0755);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+TEST_F(PrefsTest, AStoreInAReadOnlyFolderIsReadAndThisRunsChangesKeptInMemory) {
+  Prefs::SetInt("Sound", 0);
+  Prefs::SetString("Level", "seven");
+  ASSERT_TRUE(Prefs::Close());
+  const int code = InReadOnlyFolder(folder_.path(), [this] {
+    Log::ClearCaptured();
+    if (!Prefs::Open()) return 1;
+    if (Prefs::GetInt("Sound", 1) != 0 || Prefs::GetString("Level") != "seven") return 2;
+    Prefs::SetInt("Sound", 1);
+    if (Prefs::Save()) return 3;  // nothing was written, so the save does not report success
+    for (int i = 0; i < 5; ++i) Engine::Frame(1.0f / 60);
+    if (Prefs::GetInt("Sound") != 1) return 4;
+    const std::string log = Log::Captured();
+    if (log.find("cannot be written") == std::string::npos || log.find("cannot be written") != log.rfind("cannot be written") ||
+        log.find("not saved") != std::string::npos)
+      return 5;  // logged once, at the opening
+    return 0;
+  });
+  EXPECT_EQ(code, 0) << "1 not opened, 2 values lost, 3 save reported, 4 change lost, 5 logged more than once";
+  ASSERT_TRUE(Prefs::Open());
+  EXPECT_EQ(Prefs::GetInt("Sound", 1), 0) << "the store itself is untouched";
+  EXPECT_TRUE(NamesStartingWith("settings.db.damaged").empty());
+}
+
+TEST_F(PrefsTest, TwoCopiesStartingOnANewFolderBothOpenTheStore) {
+  ASSERT_TRUE(Prefs::Close());
+  for (int round = 0; round < 20; ++round) {
+    const std::string path = folder_ / ("new-" + std::to_string(round) + ".db");
+    std::atomic<int> ready{0};
+    bool opened[2] = {false, false};
+    std::string errors[2];
+    auto copy = [&](int i) {
+      SettingsDatabase db;
+      std::unordered_map<std::string, SettingValue> loaded;
+      ++ready;
+      while (ready.load() < 2) std::this_thread::yield();
+      opened[i] = db.Open(path, loaded);
+      errors[i] = db.error();
+    };
+    std::thread a(copy, 0), b(copy, 1);
+    a.join();
+    b.join();
+    ASSERT_TRUE(opened[0] && opened[1]) << "round " << round << ": " << errors[0] << " / " << errors[1];
   }
 }
 
