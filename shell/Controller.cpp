@@ -131,14 +131,18 @@ Routine Controller::LoadRoutine() {
     requestedWhileLoading_ = false;
     auto op = SceneManager::LoadSceneAsync(NameScene);
     if (op) op->allowSceneActivation = false;
+    // Superseded at once: a direct load was already pending, so ask again once it has happened.
+    bool askAgain = op && op->isSuperseded();
     while (op && !op->isDone()) {
       if (op->progress() >= 0.9f) op->allowSceneActivation = true;
       co_await NextFrame{};
-      // A direct load that was already pending answers with an operation that never completes; once
-      // that load has happened, ask again so the curtain does not stay closed.
-      if (!op->isDone() && !SceneManager::IsLoadPending()) {
+      if (!op->isSuperseded()) continue;
+      // A direct load asked for during this one replaced it: that scene opens instead.
+      if (!askAgain) break;
+      if (!SceneManager::IsLoadPending()) {
         op = SceneManager::LoadSceneAsync(NameScene);
         if (op) op->allowSceneActivation = false;
+        askAgain = op && op->isSuperseded();
       }
     }
     if (!requestedWhileLoading_) break;

@@ -32,9 +32,10 @@ void SceneManager::LoadScene(int buildIndex) {
     Log::Error(Log::Cat("LoadScene: no scene with build index ", buildIndex));
     return;
   }
-  if (engine.pending && engine.pending->op)
+  if (engine.pending && engine.pending->op) {
     Log::Warning("LoadScene replaces an asynchronous load still pending");
-  if (engine.pending && engine.pending->op) engine.pending->op->done_ = true;  // it will never switch now
+    engine.pending->op->superseded_ = true;  // its scene will never open now
+  }
   engine.pending = Engine::Impl::PendingLoad{buildIndex, nullptr, true};
 }
 
@@ -42,7 +43,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   auto& engine = Engine::I();
   if (engine.pending) {
     Log::Warning(Log::Cat("LoadSceneAsync(\"", name, "\") while a load is pending: the pending one stands"));
-    return engine.pending->op ? engine.pending->op : std::make_shared<AsyncOperation>();
+    if (engine.pending->op) return engine.pending->op;
+    auto op = std::make_shared<AsyncOperation>();
+    op->superseded_ = true;
+    return op;
   }
   int index = BuildIndexOf(name);
   auto op = std::make_shared<AsyncOperation>();

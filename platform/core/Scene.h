@@ -36,11 +36,14 @@ class Scene {
 };
 
 // Progress of an asynchronous load: it rises to 0.9 and holds there until activation is allowed;
-// the switch then happens on a later frame, after which isDone() is true and progress 1.
+// the switch then happens on a later frame, after which isDone() is true and progress 1. isDone() is
+// true only once the scene has opened: a load that another load replaced (or that was asked for while
+// a direct load was pending) never opens its scene and reports isSuperseded() instead.
 class AsyncOperation {
  public:
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
+  bool isSuperseded() const { return superseded_; }
   bool allowSceneActivation = true;
 
  private:
@@ -49,6 +52,7 @@ class AsyncOperation {
   friend struct Engine::Impl;
   float progress_ = 0;
   bool done_ = false;
+  bool superseded_ = false;
   int sceneIndex_ = -1;
   long long startFrame_ = 0;
 };
@@ -69,8 +73,9 @@ class SceneManager {
   // do nothing.
   static void LoadScene(const std::string& name);
   static void LoadScene(int buildIndex);
-  // Starts an asynchronous replacement. While a load is pending a second request returns the pending
-  // operation and is not run twice.
+  // Starts an asynchronous replacement. While an asynchronous load is pending a second request returns
+  // the pending operation and is not run twice; while a direct load is pending the request is
+  // superseded at once (the direct load stands).
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   static bool IsLoadPending();
 

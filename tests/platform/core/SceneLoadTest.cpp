@@ -91,6 +91,32 @@ TEST_F(SceneLoad, AsyncLoadHoldsAtNinetyPercentUntilAllowedThenSwitchesOnALaterF
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Game");
 }
 
+// An operation is done exactly when its own scene has opened; one that cannot open says it was superseded.
+TEST_F(SceneLoad, AnAsyncLoadMetByADirectLoadIsSupersededNotDone) {
+  struct Case {
+    const char* name;
+    bool directFirst;  // the direct load is asked for before the asynchronous one
+  };
+  for (const Case c : {Case{"async, then direct", false}, Case{"direct, then async", true}}) {
+    SCOPED_TRACE(c.name);
+    Engine::Reset();
+    SceneManager::SetScenes({{"Home", [](Scene&) {}}, {"Game", [](Scene&) {}}, {"Shop", [](Scene&) {}}});
+    SceneManager::LoadScene("Home");
+    Engine::Frame(0.016f);
+    if (c.directFirst) SceneManager::LoadScene("Shop");
+    auto op = SceneManager::LoadSceneAsync("Game");
+    if (!c.directFirst) SceneManager::LoadScene("Shop");
+    for (int i = 0; i < 4; ++i) Engine::Frame(0.016f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Shop");
+    EXPECT_FALSE(op->isDone()) << "its scene never opened";
+    EXPECT_TRUE(op->isSuperseded());
+  }
+  auto op = SceneManager::LoadSceneAsync("Game");
+  for (int i = 0; i < 3; ++i) Engine::Frame(0.016f);
+  EXPECT_TRUE(op->isDone() && !op->isSuperseded());
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Game");
+}
+
 TEST_F(SceneLoad, LoadingProceedsAtTimeScaleZero) {
   SceneManager::LoadScene("Home");
   Engine::Frame(0.016f);
