@@ -3,6 +3,7 @@
 #include "app/SceneList.h"
 
 #include "games/chess/devtools/ChessEngineToolsScene.h"
+#include "games/dicemerge/scene/KrestalScene.h"
 #include "games/pool/scene/PoolScene.h"
 #include "games/tictactoe/scene/TicTacToeScene.h"
 #include "shell/HomeScene.h"
@@ -28,7 +29,7 @@ std::vector<SceneDefinition> TwelveScenes() {
       Placeholder("Chess", 5),
       Placeholder("GameArrow", 6),
       Placeholder("BlockPuzzle", 7),
-      Placeholder("Krestal", 8),
+      {"Krestal", BuildKrestalScene},
       Placeholder("Morvix", 9),
       Placeholder("Ludo", 10),
       Placeholder("Carrom", 11),
