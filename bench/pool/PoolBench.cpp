@@ -9,7 +9,7 @@ using namespace twelve::pool;
 
 namespace {
 
-void Rack(CPool& pool, SeededPoolRandom& rnd) {
+void Rack(CPool& pool, common::SeededRandom& rnd) {
   TableData::Apply(pool);
   pool.Random = &rnd;
   pool.PoolMode = EPoolMode::Single2;
@@ -17,7 +17,7 @@ void Rack(CPool& pool, SeededPoolRandom& rnd) {
 }
 
 void BM_PoolBreak(benchmark::State& state) {
-  SeededPoolRandom rnd(11);
+  common::SeededRandom rnd(11);
   int steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -38,7 +38,7 @@ void BM_PoolBreak(benchmark::State& state) {
 BENCHMARK(BM_PoolBreak)->Unit(benchmark::kMillisecond);
 
 void BM_PoolStep(benchmark::State& state) {
-  SeededPoolRandom rnd(12);
+  common::SeededRandom rnd(12);
   CPool pool;
   Rack(pool, rnd);
   pool.SetTableState(CPool::EPoolState::Moving);

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "games/common/rules/RandomSource.h"
 #include "games/tictactoe/rules/Board.h"
 #include "games/tictactoe/rules/BoardConfig.h"
 #include "games/tictactoe/rules/CellGrid.h"
 #include "games/tictactoe/rules/Computer.h"
 #include "games/tictactoe/rules/Computer5.h"
-#include "games/tictactoe/rules/RandomSource.h"
 #include "games/tictactoe/rules/WinRule.h"
 
 namespace twelve::tictactoe {
@@ -38,7 +38,7 @@ struct Position {
   Board board;
 };
 Position Scatter(int side, int toWin, int stones, std::uint32_t seed) {
-  MersenneRandom random(seed);
+  common::SeededRandom random(seed);
   Position position{CellGrid(side), Board(side)};
   for (int placed = 0; placed < stones;) {
     const Point p(random.Below(side), random.Below(side));
@@ -72,7 +72,7 @@ void BM_TicTacToeHard11(benchmark::State& state) {
     }
   }
   if (toWin == 4) {
-    MersenneRandom random(1);
+    common::SeededRandom random(1);
     Computer computer(position.cells, toWin, kHard);
     for (auto _ : state) benchmark::DoNotOptimize(computer.FindingAway(random));
     return;
@@ -92,7 +92,7 @@ void BM_TicTacToeHard3(benchmark::State& state) {
     cells.SetOwner({2, 0}, MARK_O);
     cells.SetOwner({0, 2}, MARK_X);
   }
-  MersenneRandom random(1);
+  common::SeededRandom random(1);
   Computer computer(cells, 3, kHard);
   for (auto _ : state) benchmark::DoNotOptimize(computer.FindingAway(random));
 }

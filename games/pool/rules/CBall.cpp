@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "games/pool/rules/CHole.h"
+#include "games/common/geometry/CHole.h"
 
 namespace twelve::pool {
 

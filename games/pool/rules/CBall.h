@@ -1,11 +1,10 @@
 // One pool ball: its simulated state, physical values and the display flags the scene draws from.
 #pragma once
 
+#include "games/common/geometry/CHole.h"
 #include "games/common/geometry/CVector3.h"
 
 namespace twelve::pool {
-
-struct CHole;
 
 class CBall {
  public:

@@ -8,7 +8,7 @@
 #include "games/common/geometry/CCommon.h"
 #include "games/common/geometry/CRay.h"
 #include "games/pool/rules/CPool.h"
-#include "games/pool/rules/PoolRandom.h"
+#include "games/common/rules/RandomSource.h"
 
 namespace twelve::pool {
 
@@ -23,7 +23,7 @@ void CBot::Log(const std::string& line) const {
   if (Events) Events->OnDebugLog(line);
 }
 
-int CBot::Rand(int minInclusive, int maxExclusive) const { return DrawInRange(Random, minInclusive, maxExclusive); }
+int CBot::Rand(int minInclusive, int maxExclusive) const { return common::DrawInRange(Random, minInclusive, maxExclusive); }
 
 bool CBot::IsLegalBall(int targetId, int id) {
   switch (targetId) {

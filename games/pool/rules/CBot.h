@@ -10,11 +10,14 @@
 #include "games/pool/rules/CPoolClient.h"
 #include "games/pool/rules/CShootInfo.h"
 
+namespace twelve::common {
+class RandomSource;
+}
+
 namespace twelve::pool {
 
 class CPool;
 class CBall;
-class IPoolRandom;
 class IPoolEvents;
 
 struct AimInfo {
@@ -28,7 +31,7 @@ struct AimInfo {
 class CBot {
  public:
   CPool* Pool = nullptr;
-  IPoolRandom* Random = nullptr;
+  common::RandomSource* Random = nullptr;
   IPoolEvents* Events = nullptr;
   int botLevel = 2;
   std::array<CVector3, 10> cushionPoints{};

@@ -251,7 +251,7 @@ bool CPool::CanPlaceBall0(const CVector3& position) const {
   if (CheckOverlapBall(kCueBall, position)) return false;
   // A resting cue ball inside a capture radius would fall at once and could never be respotted.
   for (const CHole& h : HoleList)
-    if ((position - h.Position).magnitude() < h.Radius) return false;
+    if (h.Captures(position)) return false;
   return true;
 }
 
@@ -314,7 +314,7 @@ void CPool::CollisionDetection() {
     if (B.IsAlive()) {
       for (int h = 0; h < kHoleCount; ++h) {
         const CHole& hole = HoleList[h];
-        if ((P - hole.Position).magnitude() < hole.Radius) {
+        if (hole.Captures(P)) {
           B.Fall(h, hole, dt);
           B.LastTouchBall = -1;
           Pocket.AddBall(B.Id);

@@ -11,12 +11,12 @@
 #include "games/common/geometry/CVector3.h"
 #include "games/pool/rules/CBall.h"
 #include "games/pool/rules/CCue.h"
-#include "games/pool/rules/CHole.h"
+#include "games/common/geometry/CHole.h"
 #include "games/pool/rules/EPoolMode.h"
 #include "games/pool/rules/ForceController.h"
 #include "games/pool/rules/IPoolEvents.h"
 #include "games/pool/rules/PocketController.h"
-#include "games/pool/rules/PoolRandom.h"
+#include "games/common/rules/RandomSource.h"
 #include "games/pool/rules/SpinController.h"
 
 namespace twelve::pool {
@@ -62,7 +62,7 @@ class CPool {
 
   // Collaborators; each may be left unset.
   IPoolEvents* Events = nullptr;
-  IPoolRandom* Random = nullptr;
+  common::RandomSource* Random = nullptr;
   std::function<void()> OnFinishShoot;      // the match's rule step
   std::function<bool()> IsLocalPlayerTurn;  // whether Turn is Me in the match
 
@@ -125,7 +125,7 @@ class CPool {
  private:
   void RackEightBall();
   void RespotAlongCentreLine(int id, double startX, double stepX, double limitX);
-  int RandomRange(int minInclusive, int maxExclusive) const { return DrawInRange(Random, minInclusive, maxExclusive); }
+  int RandomRange(int minInclusive, int maxExclusive) const { return common::DrawInRange(Random, minInclusive, maxExclusive); }
   // The cushion test against an offset edge (a, b) with normal n; back is the end of the reverse ray.
   bool TouchOffsetEdge(const CBall& ball, const CVector3& n, const CVector3& a, const CVector3& b,
                        const CVector3& back, CVector3& newPosition, CVector3& newVelocity) const;

@@ -11,7 +11,6 @@
 #include "games/pool/scene/TutorialHand.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/store/Prefs.h"
@@ -25,11 +24,6 @@
 namespace twelve::pool {
 
 Ref<PoolTable> PoolTable::Instance;
-
-int PlatformPoolRandom::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  return Random::Range(minInclusive, maxExclusive);
-}
 
 void LoadPoolScene(const std::string& name, bool isShowAds) {
   if (Controller* c = Controller::Instance.get()) {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "games/common/scene/PlatformRandom.h"
 #include "games/pool/rules/CBot.h"
 #include "games/pool/rules/CPool.h"
 #include "games/pool/rules/IPoolEvents.h"
 #include "games/pool/rules/PoolGameController.h"
-#include "games/pool/rules/PoolRandom.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -26,12 +26,6 @@ class PlayerController;
 class ResultPool;
 class SlidePanel;
 class TutorialHand;
-
-// The platform's shared random source, for the rack and the computer.
-class PlatformPoolRandom : public IPoolRandom {
- public:
-  int Range(int minInclusive, int maxExclusive) override;
-};
 
 class PoolTable : public Component, public IPoolEvents {
  public:
@@ -79,7 +73,7 @@ class PoolTable : public Component, public IPoolEvents {
   void OnTutorialHint(int step, const std::string& text) override;
 
  private:
-  PlatformPoolRandom random_;  // first, so it outlives the table and the computer that draw from it
+  common::PlatformRandom random_;  // the shared generator; first, so it outlives the table and the computer that draw from it
   std::unique_ptr<CPool> pool_;
   CBot bot_;
   std::unique_ptr<PoolGameController> controller_;

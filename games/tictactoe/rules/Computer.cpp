@@ -8,7 +8,7 @@ namespace twelve::tictactoe {
 Computer::Computer(const CellGrid& cells, int toWin, int difficulty)
     : cells_(&cells), toWin_(toWin), difficulty_(difficulty) {}
 
-std::optional<Point> Computer::FindingAway(RandomSource& random) {
+std::optional<Point> Computer::FindingAway(common::RandomSource& random) {
   const std::vector<BoxValue> boxes = GetAvailbleBoxs();
   if (boxes.empty()) return std::nullopt;
   maxPoint = boxes[random.Below(static_cast<int>(boxes.size()))].point;

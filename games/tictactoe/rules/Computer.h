@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "games/common/rules/RandomSource.h"
 #include "games/tictactoe/rules/CellGrid.h"
 #include "games/tictactoe/rules/Point.h"
-#include "games/tictactoe/rules/RandomSource.h"
 
 namespace twelve::tictactoe {
 
@@ -26,7 +26,7 @@ class Computer {
 
   // The move in view coordinates (x column, y row), uniformly among the best-scored candidates; empty
   // only when no empty cell touches a mark (an empty or full board).
-  std::optional<Point> FindingAway(RandomSource& random);
+  std::optional<Point> FindingAway(common::RandomSource& random);
 
   // The best-scored candidates in row-major scan order.
   std::vector<BoxValue> GetAvailbleBoxs() const;

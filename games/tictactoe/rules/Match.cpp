@@ -85,7 +85,7 @@ MoveReport Match::onButtonTouched(Point cell) {
   return report;
 }
 
-MoveReport Match::ComputePlay(RandomSource& random) {
+MoveReport Match::ComputePlay(common::RandomSource& random) {
   MoveReport report;
   if (!IsCom_ || Turn_ != 2 || Ended() || cells_.StoneCount() != 0) return report;
   const int side = cells_.Side();
@@ -105,7 +105,7 @@ MoveReport Match::ComputePlay(RandomSource& random) {
   return report;
 }
 
-MoveReport Match::ComputerPlay(int difficulty, RandomSource& random) {
+MoveReport Match::ComputerPlay(int difficulty, common::RandomSource& random) {
   MoveReport report;
   if (!IsCom_ || Turn_ != 2 || Ended()) return report;
   std::optional<Point> choice;
@@ -167,7 +167,7 @@ UndoReport Match::Undo() {
   return report;
 }
 
-std::optional<MoveReport> Match::UpdateTimer(float deltaTime, RandomSource& random) {
+std::optional<MoveReport> Match::UpdateTimer(float deltaTime, common::RandomSource& random) {
   if (IsCom_ && Turn_ == 2) {
     timerShown_ = false;
     return std::nullopt;

@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "games/common/rules/RandomSource.h"
 #include "games/tictactoe/rules/Board.h"
 #include "games/tictactoe/rules/BoardConfig.h"
 #include "games/tictactoe/rules/Campaign.h"
 #include "games/tictactoe/rules/CellGrid.h"
 #include "games/tictactoe/rules/Point.h"
-#include "games/tictactoe/rules/RandomSource.h"
 #include "games/tictactoe/rules/WinRule.h"
 
 namespace twelve::tictactoe {
@@ -71,9 +71,9 @@ class Match {
   MoveReport onButtonTouched(Point cell);
   // The computer's first move on an empty board: near the centre for win lengths 4 and 5, else a corner
   // of the top-left 3x3.
-  MoveReport ComputePlay(RandomSource& random);
+  MoveReport ComputePlay(common::RandomSource& random);
   // The computer's answer at an effective difficulty (see EffectiveDifficulty).
-  MoveReport ComputerPlay(int difficulty, RandomSource& random);
+  MoveReport ComputerPlay(int difficulty, common::RandomSource& random);
 
   // The undo button may ask for its video only when a move is recorded and input is open.
   bool CanUndo() const { return !undoMove_.empty() && CanTouch_; }
@@ -81,7 +81,7 @@ class Match {
   UndoReport Undo();
 
   // One frame of the move timer. Returns the forced move when the time ran out.
-  std::optional<MoveReport> UpdateTimer(float deltaTime, RandomSource& random);
+  std::optional<MoveReport> UpdateTimer(float deltaTime, common::RandomSource& random);
 
   // State.
   const BoardSetup& Setup() const { return setup_; }

@@ -10,7 +10,6 @@
 #include "games/tictactoe/scene/ResultTicTacToe.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
@@ -60,7 +59,6 @@ void BoardController::DeclareOperations(OperationTable& ops) {
 void BoardController::Awake() {
   if (!instance || instance->IsDestroyPending()) instance = this;
   chessBoard.clear();
-  ownRandom_ = MersenneRandom(static_cast<std::uint32_t>(Random::Shared().Next64()));
   RewardReceivers::Set(RewardId::TicTacToeUndo, this, [this] { Undo(); });
 }
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "games/common/scene/PlatformRandom.h"
 #include "games/tictactoe/rules/Match.h"
-#include "games/tictactoe/rules/RandomSource.h"
 #include "games/tictactoe/rules/WinLine.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -107,7 +107,7 @@ class BoardController : public Component {
   double LastComputerMilliseconds() const { return lastComputerMs_; }
 
   // The random source of the computer's picks and the timer's forced moves (tests put their own).
-  void SetRandom(RandomSource* random) { random_ = random ? random : &ownRandom_; }
+  void SetRandom(common::RandomSource* random) { random_ = random ? random : &ownRandom_; }
 
   void Awake() override;
   void Update() override;
@@ -129,8 +129,8 @@ class BoardController : public Component {
   int CampaignLevel() const;
 
   Match match_;
-  MersenneRandom ownRandom_;
-  RandomSource* random_ = &ownRandom_;
+  common::PlatformRandom ownRandom_;  // the shared generator, so --seed steers the computer too
+  common::RandomSource* random_ = &ownRandom_;
   RoutineHandle computer_;
   double lastComputerMs_ = 0;
 };

@@ -16,8 +16,10 @@ using namespace twelve::pool;
 namespace {
 
 // Always the lowest value of a range: the ghost point is exact, the force factors take their lowest k.
-struct LowestDraw : IPoolRandom {
+struct LowestDraw : common::RandomSource {
+  using RandomSource::Range;
   int Range(int minInclusive, int) override { return minInclusive; }
+  double Value() override { return 0; }
 };
 
 struct LogLines : IPoolEvents {

@@ -22,7 +22,7 @@ class ControlsTest : public ::testing::Test {
     controller.Start();
   }
   void TearDown() override { CGlobal::GameLogic.reset(); }
-  SeededPoolRandom rnd{3};
+  common::SeededRandom rnd{3};
   CPool pool;
   CBot bot;
   PoolGameController controller{pool, bot};

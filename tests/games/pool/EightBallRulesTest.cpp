@@ -49,7 +49,7 @@ class EightBallRulesTest : public ::testing::TestWithParam<Shot> {
     return out;
   }
 
-  SeededPoolRandom rnd{7};
+  common::SeededRandom rnd{7};
   CPool pool;
   CBot bot;
   PoolGameController controller{pool, bot};

@@ -64,7 +64,7 @@ struct HeadlessGame {
     return h;
   }
 
-  SeededPoolRandom rnd;
+  common::SeededRandom rnd;
   CPool pool;
   CBot bot;
   MatchEvents events;

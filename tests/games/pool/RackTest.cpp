@@ -13,7 +13,8 @@ using namespace twelve::pool;
 namespace {
 
 // Hands out scripted values and records every range asked for.
-struct ScriptedRandom : IPoolRandom {
+struct ScriptedRandom : common::RandomSource {
+  using RandomSource::Range;
   std::deque<int> values;
   std::vector<std::pair<int, int>> asked;
   int Range(int lo, int hi) override {
@@ -23,6 +24,7 @@ struct ScriptedRandom : IPoolRandom {
     values.pop_front();
     return v;
   }
+  double Value() override { return 0; }
 };
 
 TEST(RackTest, DrawsJitterThenSwapsThenForcesTheEightAndTheCorners) {
@@ -65,7 +67,7 @@ TEST(RackTest, EveryShuffledRackKeepsTheFixedSpots) {
   TableData::Apply(pool);
   pool.PoolMode = EPoolMode::Single2;
   for (uint64_t seed = 1; seed <= 20; ++seed) {
-    SeededPoolRandom rnd(seed);
+    common::SeededRandom rnd(seed);
     pool.Random = &rnd;
     pool.Reset();
     auto at = [&](double x, double y) {

@@ -8,6 +8,7 @@
 namespace twelve::tictactoe {
 namespace {
 
+using test::MersenneRandom;
 using test::ModelOf;
 using Triple = Computer5::Triple;
 

@@ -11,6 +11,7 @@
 namespace twelve::tictactoe {
 namespace {
 
+using test::MersenneRandom;
 using test::ScriptedRandom;
 
 // The board model must mirror the cells: O black, X white, element [column, row].
@@ -99,7 +100,7 @@ TEST(MatchMoves, InputIsIgnoredOutOfTurnOnMarksAndAfterTheEnd) {
 struct UndoCase {
   const char* name;
   bool isCom;
-  std::function<void(Match&, RandomSource&)> play;
+  std::function<void(Match&, common::RandomSource&)> play;
   size_t cleared;
   int turnAfter;
   bool computerOpens;
@@ -108,22 +109,22 @@ struct UndoCase {
 
 TEST(MatchUndo, TakesBackByModeAndRecordedMoves) {
   const UndoCase cases[] = {
-      {"against the computer, nothing recorded", true, [](Match&, RandomSource&) {}, 0, 1, false, 0},
+      {"against the computer, nothing recorded", true, [](Match&, common::RandomSource&) {}, 0, 1, false, 0},
       {"the computer's opening only", true,
-       [](Match& m, RandomSource& r) {
+       [](Match& m, common::RandomSource& r) {
          m.SetTurnGame(1);
          m.ShowBoard();
          m.ComputePlay(r);
        },
        1, 2, true, 0},
       {"the human's move and the answer", true,
-       [](Match& m, RandomSource& r) {
+       [](Match& m, common::RandomSource& r) {
          m.HumanRelease({1, 1});
          m.ComputerPlay(2, r);
        },
        2, 1, false, 0},
       {"opening, move and answer", true,
-       [](Match& m, RandomSource& r) {
+       [](Match& m, common::RandomSource& r) {
          m.SetTurnGame(1);
          m.ShowBoard();
          m.ComputePlay(r);
@@ -131,14 +132,14 @@ TEST(MatchUndo, TakesBackByModeAndRecordedMoves) {
          m.ComputerPlay(2, r);
        },
        2, 1, false, 1},
-      {"two players, nothing recorded", false, [](Match&, RandomSource&) {}, 0, 1, false, 0},
+      {"two players, nothing recorded", false, [](Match&, common::RandomSource&) {}, 0, 1, false, 0},
       {"two players, one move", false,
-       [](Match& m, RandomSource&) {
+       [](Match& m, common::RandomSource&) {
          m.HumanRelease({1, 1});
        },
        1, 1, false, 0},
       {"two players, two moves", false,
-       [](Match& m, RandomSource&) {
+       [](Match& m, common::RandomSource&) {
          m.HumanRelease({1, 1});
          m.HumanRelease({0, 0});
        },

@@ -28,14 +28,17 @@
 
 namespace twelve::tictactoe::test {
 
-// Picks in a fixed order: each pick takes the next listed value (clamped), then 0.
-class ScriptedRandom : public RandomSource {
+// Picks in a fixed order: each pick takes the next listed value (clamped into the range, counted from
+// its low end), then the low end.
+class ScriptedRandom : public common::RandomSource {
  public:
   std::vector<int> picks;
-  int Below(int count) override {
+  using RandomSource::Range;
+  int Range(int low, int high) override {
     int v = next_ < picks.size() ? picks[next_++] : 0;
-    return std::clamp(v, 0, count - 1);
+    return high <= low ? low : low + std::clamp(v, 0, high - low - 1);
   }
+  double Value() override { return 0; }
 
  private:
   size_t next_ = 0;
