@@ -231,7 +231,9 @@ CanvasGroup* MakeToggleRow(GameObject* panel, const std::string& name, const std
   return group;
 }
 
-void BuildSettingsPopup(GameObject* root) {
+}  // namespace
+
+void HomeScene::BuildSettingsPopup(GameObject* root) {
   GameObject* canvas = MakeCanvas(root, "CanvasPopup", 500);
   GameObject* popup = UI::CreateObject("SettingPopup", canvas);
   UI::RectOf(popup)->StretchToParent();
@@ -285,6 +287,8 @@ void BuildSettingsPopup(GameObject* root) {
     if (s) s->OnButtonBack();
   });
 }
+
+namespace {
 
 void BuildCurtain(GameObject* root, Controller* controller) {
   GameObject* canvas = MakeCanvas(root, "CanvasCurtain", 1000);

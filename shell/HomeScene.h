@@ -6,8 +6,12 @@
 
 namespace twelve {
 
+class GameObject;
+
 namespace HomeScene {
 void Build(Scene& scene);
+// The shared settings popup (its canvas, the `SettingController` and its rows) under `root`.
+void BuildSettingsPopup(GameObject* root);
 // Scene data.
 inline constexpr float kCurtainSeconds = 0.3f;
 inline constexpr float kPopupFadeSeconds = 0.25f;

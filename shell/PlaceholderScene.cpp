@@ -4,7 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Style.h"
-#include "shell/Controller.h"
+#include "shell/ShellHooks.h"
 #include "shell/GameScenes.h"
 #include "shell/SoundController.h"
 #include "shell/UiBits.h"
@@ -35,11 +35,7 @@ void PlaceholderScene::Build(Scene&, int gameId) {
   UI::RectOf(home)->anchoredPosition = {0, -210};
   home->onClick.AddListener([] {
     if (SoundController::Instance) SoundController::Instance->PlaySoundClick();
-    if (Controller::Instance) {
-      Controller::Instance->LoadScene(kHomeScene, false);
-    } else {
-      SceneManager::LoadScene(kHomeScene);  // opened straight from the command line, with no home yet
-    }
+    ShellHooks::GoHome(false);
   });
 }
 

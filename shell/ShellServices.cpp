@@ -94,10 +94,7 @@ class AppServices final : public ShellServices {
     return Controller::Instance.get();
   }
 
-  // Games pulse on every tap: a failing device service is logged, never thrown into their input.
-  void Vibrate(int milliseconds) override {
-    Guarded("Haptic", [&] { Sdk::Haptic().Vibrate(milliseconds); });
-  }
+  void Vibrate(int milliseconds) override { Haptics::Pulse(milliseconds); }
   void OpenUrl(const std::string& url) override {
     Guarded("Open URL", [&] { Sdk::Urls().Open(url); });
   }

@@ -27,7 +27,6 @@
 namespace twelve {
 namespace {
 
-bool quitRequested = false;
 bool booted = false;
 
 // Window pixels are not always drawable pixels (high-density screens); pointer events come in window
@@ -70,7 +69,7 @@ void PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: quitRequested = true; break;
+      case SDL_QUIT: AppLifecycle::RequestQuit(); break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST: AppLifecycle::LoseFocus(); break;
@@ -166,7 +165,6 @@ bool App::Boot(const AppOptions& o, std::vector<SceneDefinition> scenes) {
     start = 0;
   }
   if (SceneManager::SceneCount() > 0) SceneManager::LoadScene(start);
-  quitRequested = false;
   booted = true;
   return true;
 }
@@ -181,8 +179,8 @@ void App::Shutdown() {
   booted = false;
 }
 
-void App::RequestQuit() { quitRequested = true; }
-bool App::QuitRequested() { return quitRequested; }
+void App::RequestQuit() { AppLifecycle::RequestQuit(); }
+bool App::QuitRequested() { return AppLifecycle::QuitRequested(); }
 
 int App::Run(const AppOptions& o, std::vector<SceneDefinition> scenes) {
   ScriptPlayer script;
@@ -205,7 +203,7 @@ int App::Run(const AppOptions& o, std::vector<SceneDefinition> scenes) {
   auto previous = Clock::now();
   long long frames = 0;
   bool coldStartSent = false;
-  while (!quitRequested) {
+  while (!AppLifecycle::QuitRequested()) {
     auto frameStart = Clock::now();
     if (!o.headless) PumpEvents();
     float dt;
@@ -223,7 +221,7 @@ int App::Run(const AppOptions& o, std::vector<SceneDefinition> scenes) {
     }
     script.AfterFrame();
     ++frames;
-    bool final = quitRequested || (o.frames >= 0 && frames >= o.frames) ||
+    bool final = AppLifecycle::QuitRequested() || (o.frames >= 0 && frames >= o.frames) ||
                  (!o.script.empty() && o.frames < 0 && script.Finished());
     if (final && !o.screenshot.empty()) {
       if (Graphics::SaveScreenshot(o.screenshot))

@@ -9,6 +9,7 @@ namespace {
 struct State {
   bool focused = false;
   bool paused = false;
+  bool quitRequested = false;
   std::vector<std::function<void()>> savers;
 };
 State& S() {
@@ -59,6 +60,9 @@ void AppLifecycle::Quit() {
   Save();
 }
 
+void AppLifecycle::RequestQuit() { S().quitRequested = true; }
+bool AppLifecycle::QuitRequested() { return S().quitRequested; }
+
 bool AppLifecycle::HasFocus() { return S().focused; }
 bool AppLifecycle::IsPaused() { return S().paused; }
 
@@ -70,6 +74,7 @@ int AppLifecycle::AddSaveListener(std::function<void()> fn) {
 void AppLifecycle::Reset() {
   S().focused = false;
   S().paused = false;
+  S().quitRequested = false;
 }
 
 }  // namespace twelve

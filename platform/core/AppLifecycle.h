@@ -17,7 +17,12 @@ class AppLifecycle {
   static void ComeBack() { Resume(); GainFocus(); }
   // The first focus of a cold start: focus(true) with no pause(false) before it.
   static void ColdStart();
+  // Delivers quit to every component (the app frame calls it once, at shutdown).
   static void Quit();
+  // Asks the app to end after the current frame; any scene may call it (a double back press, a quit
+  // button). The app frame reads the request at the end of each frame; a new boot clears it.
+  static void RequestQuit();
+  static bool QuitRequested();
   static bool HasFocus();
   static bool IsPaused();
   // Called after pause(true) and before quit is delivered (the app saves its settings there).

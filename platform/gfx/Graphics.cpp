@@ -174,6 +174,12 @@ void Shutdown() {
 
 bool IsInitialised() { return G().initialised; }
 bool IsHeadless() { return G().headless; }
+
+void SetScreenSaver(bool enabled) {
+  if (!G().initialised || G().headless) return;
+  if (enabled) SDL_EnableScreenSaver();
+  else SDL_DisableScreenSaver();
+}
 int ScreenWidth() { return G().width; }
 int ScreenHeight() { return G().height; }
 

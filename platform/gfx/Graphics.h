@@ -75,6 +75,9 @@ int ScreenWidth();
 int ScreenHeight();
 // The window was resized: the back end re-reads the size (the platform layer calls this).
 void OnResize();
+// Lets the system dim and lock the screen when idle (true, its own setting) or keeps it lit (false).
+// Nothing to do headless.
+void SetScreenSaver(bool enabled);
 
 void BeginFrame(Color clear);
 void EndFrame();  // presents the window (nothing to present headless)

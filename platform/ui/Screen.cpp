@@ -10,6 +10,8 @@ int overrideW = 0, overrideH = 0;
 Rect safe{};
 }  // namespace
 
+void Screen::SetKeepAwake(bool keepAwake) { Graphics::SetScreenSaver(!keepAwake); }
+
 int Screen::width() {
   if (overrideW > 0) return overrideW;
   return Graphics::IsInitialised() ? Graphics::ScreenWidth() : 720;

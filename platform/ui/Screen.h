@@ -16,6 +16,9 @@ class Screen {
   static Rect safeArea();
   static void SetSafeArea(Rect area);  // a zero-size rect clears it
 
+  // Keeps the screen lit while a scene needs it (true), or hands idle dimming back to the system (false).
+  static void SetKeepAwake(bool keepAwake);
+
   // Scene pixels <-> back-end pixels.
   static Vec2 ToGraphics(Vec2 scenePoint);
   static Vec2 FromGraphics(Vec2 graphicsPoint);

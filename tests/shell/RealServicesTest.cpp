@@ -2,6 +2,7 @@
 // the return counter, the permission request on the 3rd return and one review request in a lifetime.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -23,6 +24,7 @@
 #include "shell/GameScenes.h"
 #include "shell/HomeController.h"
 #include "shell/SettingController.h"
+#include "shell/ShellHooks.h"
 #include "shell/ShellServices.h"
 
 namespace twelve::testing {
@@ -130,10 +132,35 @@ TEST_F(RealServicesTest, LinksComeFromTheInstallationAndFailingDeviceServicesAre
   Log::SetCapture(true);
   SettingController::Vibration = 1;
   EXPECT_NO_THROW(SettingController::Haptic());
+  EXPECT_NO_THROW(Haptics::Pulse());  // a game's own switch, at the device's length
   EXPECT_NO_THROW(SettingController::Instance->OnButtonChinhSach());
   EXPECT_NE(Log::Captured().find("no vibrator"), std::string::npos);
   EXPECT_NE(Log::Captured().find("no browser"), std::string::npos);
   Log::SetCapture(false);
+}
+
+// Each game's start record raises the counter its home medal reads and reaches analytics, with the one
+// call every game makes.
+TEST_F(RealServicesTest, GameStartsRaiseTheirMedalCountersAndReachAnalytics) {
+  struct Case {
+    const char* event;
+    const char* counter;  // null: the game's medal reads its own progress, not a start count
+  };
+  const Case cases[] = {
+      {"Play_TicTacToe", "CountLogXO"},  {"Play_WaterSort", "CountLogWatersort"}, {"Play_Morvix", "CountLogMorvix"},
+      {"Play_Pool8Ball", "CountLogPool"}, {"Play_Chess", "CountLogChess"},        {"Play_Hockey", "CountLogHockey"},
+      {"Play_Carrom", "CountLogCarrom"}, {"Play_Ludo", "CountLogLudo"},           {"Play_HexaFall", nullptr},
+      {"Play_Krestal", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    int before = c.counter ? Prefs::GetInt(c.counter, 0) : 0;
+    ShellHooks::SendGameStart(c.event);
+    ShellHooks::SendGameStart(c.event);
+    if (c.counter) EXPECT_EQ(Prefs::GetInt(c.counter, 0), before + 2);
+    auto names = analytics->Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), c.event), 2);
+  }
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // The mode buttons clear the scores and the last winner, so a new series starts with the first player.
 #include "games/pool/scene/PoolController.h"
 
-#include <SDL.h>
-
 #include "games/pool/rules/CGlobal.h"
 #include "games/pool/rules/PoolGameController.h"
 #include "games/pool/scene/PoolTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/Prefs.h"
-#include "shell/SettingController.h"
+#include "platform/ui/Screen.h"
+#include "shell/ShellHooks.h"
 
 namespace twelve::pool {
 
@@ -20,8 +19,8 @@ void PoolController::Start() {
 }
 
 // The screen never dims while the menu is up; the system's own setting comes back when it goes.
-void PoolController::OnEnable() { SDL_DisableScreenSaver(); }
-void PoolController::OnDisable() { SDL_EnableScreenSaver(); }
+void PoolController::OnEnable() { Screen::SetKeepAwake(true); }
+void PoolController::OnDisable() { Screen::SetKeepAwake(false); }
 
 void PoolController::StartMode(bool againstComputer) {
   PoolGameController::SelectMode(againstComputer);
@@ -35,11 +34,11 @@ void PoolController::ShowGame() {
 }
 
 void PoolController::OnButtonBack() {
-  LoadPoolScene("Home", false);
+  ShellHooks::GoHome(false);
 }
 
 void PoolController::OnButtonSetting() {
-  if (SettingController* s = SettingController::Instance.get()) s->ShowSetting();
+  ShellHooks::ShowSetting();
 }
 
 }  // namespace twelve::pool

@@ -11,28 +11,14 @@
 #include "games/pool/scene/TutorialHand.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
-#include "shell/Controller.h"
-#ifdef TWELVE_HAVE_SERVICES
-#include "services/AdjustTracking.h"
-#include "services/AnalyticsController.h"
-#endif
+#include "shell/ShellHooks.h"
 
 namespace twelve::pool {
 
 Ref<PoolTable> PoolTable::Instance;
-
-void LoadPoolScene(const std::string& name, bool isShowAds) {
-  if (Controller* c = Controller::Instance.get()) {
-    c->LoadScene(name, isShowAds);
-    return;
-  }
-  Log::Warning("Pool: no scene controller; loading " + name + " directly");
-  SceneManager::LoadScene(name);
-}
 
 PoolTable::PoolTable() : pool_(std::make_unique<CPool>()) {
   TableData::Apply(*pool_);
@@ -105,9 +91,9 @@ Vec3 PoolTable::TableToWorld(const CVector3& table) const {
 void PoolTable::OnButtonBack() {
   // From a match back to the menu (the match object is kept); from the tutorial home.
   if (pool_->PoolMode == EPoolMode::Tutorial)
-    LoadPoolScene("Home", false);
+    ShellHooks::GoHome(false);
   else
-    LoadPoolScene("PoolGame", false);
+    ShellHooks::LoadScene("PoolGame", false);
 }
 
 void PoolTable::OnButtonCues() {
@@ -132,12 +118,7 @@ void PoolTable::OnSound(EPoolSound sound, double volume) {
 void PoolTable::OnDebugLog(const std::string& line) { Log::Info("Pool: " + line); }
 
 void PoolTable::OnLogEvent(const std::string& name) {
-#ifdef TWELVE_HAVE_SERVICES
-  if (AnalyticsController* a = AnalyticsController::Instance.get()) a->LogEvent(name);
-  if (AdjustTracking* t = AdjustTracking::Instance.get()) t->LogEvent(name);
-#else
-  Log::Info("Pool event: " + name);
-#endif
+  ShellHooks::SendGameStart(name);
 }
 
 void PoolTable::OnPlayersChanged() {
@@ -174,7 +155,7 @@ void PoolTable::OnGameOver(int result, const std::string& winnerName) {
 
 void PoolTable::OnTutorialPassed() {
   Prefs::SetInt("TutorialPool", 1);
-  LoadPoolScene("PoolGame", false);
+  ShellHooks::LoadScene("PoolGame", false);
 }
 
 void PoolTable::OnTutorialHint(int step, const std::string& text) {

@@ -79,8 +79,4 @@ class PoolTable : public Component, public IPoolEvents {
   std::unique_ptr<PoolGameController> controller_;
 };
 
-// Switches scenes through the shell's controller (a bare load when the app frame is not there, as in a
-// scene test that opens the pool scene on its own).
-void LoadPoolScene(const std::string& name, bool isShowAds);
-
 }  // namespace twelve::pool

@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Style.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::pool {
@@ -66,7 +67,7 @@ void ResultPool::DoneHide() {
 
 void ResultPool::OnButtonHome() {
   Click();
-  LoadPoolScene("Home", true);
+  ShellHooks::GoHome(true);
 }
 
 void ResultPool::OnButtonNext() {

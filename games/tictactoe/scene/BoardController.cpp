@@ -19,11 +19,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "services/AdjustTracking.h"
-#include "services/AnalyticsController.h"
 #include "services/PluginController.h"
 #include "services/RewardReceivers.h"
 #include "shell/SettingController.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::tictactoe {
@@ -85,8 +84,7 @@ bool BoardController::ComputerThinking() const { return computer_.IsRunning(); }
 
 void BoardController::ShowBoard() {
   gameObject()->SetActive(true);
-  if (AdjustTracking::Instance) AdjustTracking::Instance->LogEvent("Play_TicTacToe");
-  if (AnalyticsController::Instance) AnalyticsController::Instance->LogEvent("Play_TicTacToe");
+  ShellHooks::SendGameStart("Play_TicTacToe");
 
   StopAllCoroutines();
   computer_ = {};

@@ -12,8 +12,7 @@
 #include "platform/ui/PagedScroller.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/Controller.h"
-#include "shell/SettingController.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::tictactoe {
@@ -147,11 +146,11 @@ void MapTicTacToe::OnButtonCampain() {
 
 void MapTicTacToe::OnButtonBack() {
   Click();
-  if (Controller::Instance) Controller::Instance->LoadScene("Home", false);
+  ShellHooks::GoHome(false);
 }
 
 void MapTicTacToe::OnButtonSetting() {
-  if (SettingController::Instance) SettingController::Instance->ShowSetting();
+  ShellHooks::ShowSetting();
 }
 
 }  // namespace twelve::tictactoe

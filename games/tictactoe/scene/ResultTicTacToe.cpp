@@ -10,7 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "services/AlphaFade.h"
-#include "shell/Controller.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::tictactoe {
@@ -100,7 +100,7 @@ void ResultTicTacToe::DoneHide() {
 
 void ResultTicTacToe::OnButtonHome() {
   Click();
-  if (Controller::Instance) Controller::Instance->LoadScene("Home", true);
+  ShellHooks::GoHome(true);
 }
 
 void ResultTicTacToe::OnButtonReplay() {
