@@ -243,5 +243,101 @@ TEST_F(DiceMergeSceneTest, AMagnetThatMergesNothingGlidesBackAndStaysInHand) {
   EXPECT_EQ(Game()->Score, 40 + 10);
 }
 
+// A game in progress with these dice on the board and a single die of `inHand` to place.
+std::map<std::string, int> GameWith(const std::map<std::pair<int, int>, int>& dice, int inHand) {
+  std::map<std::string, int> keys{{"HaveSave", 1}, {"StepTutorial", 5}, {"BlockSpawn_Count", 1},
+                                  {"BlockSpawn_Block_0", inHand}, {"BlockSpawn_NextCount", 2},
+                                  {"BlockSpawn_BlockNext_0", 1}, {"BlockSpawn_FirstBlock", 2}};
+  for (auto& [cell, v] : dice) keys[BoardKey({cell.first, cell.second})] = v;
+  return keys;
+}
+
+TEST_F(DiceMergeSceneTest, ADroppedDieChainsMergesInItsCellAndEachStepScores) {
+  Store(GameWith({{{1, 2}, 1}, {{0, 2}, 1}, {{3, 2}, 2}, {{4, 2}, 2}, {{2, 3}, 3}, {{2, 4}, 3}, {{2, 1}, 4},
+                  {{2, 0}, 4}, {{0, 0}, 6}},
+                 1));
+  Open();
+  DropOn({2, 2});
+  harness->Seconds(2.5);
+  EXPECT_EQ(Cell(2, 2), 5);
+  for (auto [x, y] : {std::pair{1, 2}, {0, 2}, {3, 2}, {4, 2}, {2, 3}, {2, 4}, {2, 1}, {2, 0}}) {
+    EXPECT_EQ(Cell(x, y), 0) << x << "," << y;
+    EXPECT_EQ(Prefs::GetInt(BoardKey({x, y}), -1), 0);
+  }
+  EXPECT_EQ(Cell(0, 0), 6);
+  EXPECT_EQ(Game()->Score, 3 + 6 + 9 + 12);
+  EXPECT_EQ(Prefs::GetInt("Block_2_2", 0), 5);
+  harness->Seconds(1);
+  EXPECT_EQ(Game()->GiftProcess, 4);
+}
+
+TEST_F(DiceMergeSceneTest, ThreeTopDiceBlastTheBlockAroundThem) {
+  Store(GameWith({{{1, 2}, 7}, {{3, 2}, 7}, {{2, 3}, 3}, {{1, 1}, 4}, {{3, 3}, 2}, {{0, 0}, 6}, {{4, 4}, 5}}, 7));
+  Open();
+  DropOn({2, 2});
+  harness->Seconds(0.15);
+  EXPECT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/dicemerge-merging.png"));
+  harness->Seconds(2.5);
+  for (int x = 1; x <= 3; ++x)
+    for (int y = 1; y <= 3; ++y) EXPECT_EQ(Cell(x, y), 0) << x << "," << y;
+  EXPECT_EQ(Cell(0, 0), 6);
+  EXPECT_EQ(Cell(4, 4), 5);
+  EXPECT_EQ(Game()->Score, 21);
+  EXPECT_TRUE(Game()->ListCheckMerge.empty());
+  EXPECT_EQ(Game()->phase(), GameKrestal::Phase::Playing);
+}
+
+TEST_F(DiceMergeSceneTest, AFreshGamePlayedToItsEndShowsTheResult) {
+  Prefs::SetInt("StepTutorial", 5);
+  Open();
+  // Places each piece on the first free spot, spending gifts when nothing else fits, as a player in a
+  // hurry would.
+  auto moveDie0To = [&](BlockKrestalSpawn* spawn, dicemerge::Cell c) {
+    Vec3 die0 = spawn->Blocks[0]->transform()->position() - spawn->transform()->position();
+    spawn->transform()->SetPosition(CellWorld(c) - die0);
+  };
+  for (int piece = 0; piece < 400 && Game()->phase() == GameKrestal::Phase::Playing; ++piece) {
+    BlockKrestalSpawn* spawn = Spawn();
+    const DiceBoard& board = Game()->Board();
+    bool placed = false;
+    for (int x = 0; x < 5 && !placed; ++x)
+      for (int y = 0; y < 5 && !placed; ++y) {
+        if (!board.CheckValid({x, y})) continue;
+        if (spawn->Count == 2) {
+          // Side by side (die 1 to the right), else upright (die 1 below).
+          int rotation = board.CheckValid({x + 1, y}) ? 3 : board.CheckValid({x, y - 1}) ? 0 : -1;
+          if (rotation < 0) continue;
+          spawn->SetRotate(rotation);
+          harness->Frames(15);
+        }
+        moveDie0To(spawn, {x, y});
+        spawn->AddToBoard();
+        placed = true;
+      }
+    if (!placed && Game()->CountGift > 0) {
+      dicemerge::Cell pair;
+      if (Game()->CheckGiftKimCuong()) {
+        Game()->OnButtonDice7();
+      } else if (board.AnyMagnetPair(&pair)) {
+        Game()->OnButtonNamCham();
+        moveDie0To(spawn, pair);
+        ASSERT_TRUE(spawn->GetValidatedNamCham());
+        Game()->UseMergeByNamCham();
+        spawn->CreateSpawn();
+      }
+      placed = true;
+    }
+    harness->Seconds(placed ? 0.6 : 0.1);
+    if (!placed) break;
+  }
+  ASSERT_TRUE(harness->RunUntil([this] { return Game()->phase() == GameKrestal::Phase::Offering ||
+                                                 Game()->phase() == GameKrestal::Phase::Ended; }, 5));
+  if (Game()->phase() == GameKrestal::Phase::Offering) Game()->PopupContinueView->Close();
+  ASSERT_TRUE(harness->RunUntil([] { return ResultKrestal::Instance && ResultKrestal::Instance->gameObject()->activeSelf(); }, 8));
+  EXPECT_GT(Game()->Score, 0);
+  EXPECT_EQ(Prefs::GetInt("HaveSave", 1), 0);
+  EXPECT_EQ(Prefs::GetInt("HighScoreKrestal", 0), Game()->Score);
+}
+
 }  // namespace
 }  // namespace twelve::dicemerge
