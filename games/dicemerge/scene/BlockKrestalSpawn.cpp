@@ -10,9 +10,8 @@
 #include "platform/core/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/Motions.h"
-#include "services/AdjustTracking.h"
-#include "services/AnalyticsController.h"
 #include "shell/SettingController.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::dicemerge {
@@ -363,8 +362,7 @@ void BlockKrestalSpawn::SaveGame() {
 }
 
 void BlockKrestalSpawn::LoadGame() {
-  if (AdjustTracking* a = AdjustTracking::Instance.get()) a->LogEvent("Play_Krestal");
-  if (AnalyticsController* a = AnalyticsController::Instance.get()) a->LogEvent("Play_Krestal");
+  ShellHooks::SendGameStart("Play_Krestal");
   GameKrestal* game = GameKrestal::Instance.get();
   BlockKrestal* d0 = Blocks[0].get();
   BlockKrestal* d1 = Blocks[1].get();

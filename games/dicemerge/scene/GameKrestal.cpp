@@ -21,8 +21,8 @@
 #include "platform/ui/Text.h"
 #include "services/PluginController.h"
 #include "services/RewardReceivers.h"
-#include "shell/Controller.h"
 #include "shell/SettingController.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::dicemerge {
@@ -209,11 +209,10 @@ void GameKrestal::ResetGame(bool reload) {
   if (reload) {
     // The game reloads once by name behind the shell's curtain; a second failure in the same run goes
     // home rather than loop.
-    Controller* controller = Controller::Instance.get();
     std::string next = RecoveredOnce ? "Home" : "Krestal";
     RecoveredOnce = true;
     phase_ = Phase::Ended;
-    if (controller) controller->LoadScene(next, false);
+    ShellHooks::LoadScene(next, false);
     return;
   }
   for (auto& mo : ListSpriteRenderMo)
@@ -289,12 +288,12 @@ Routine GameKrestal::ReviewRoutine() {
 
 void GameKrestal::OnButtonSetting() {
   if (SoundController* s = Sounds()) s->PlaySoundTuongTac();
-  if (SettingController* s = SettingController::Instance.get()) s->ShowSetting();
+  ShellHooks::ShowSetting();
 }
 
 void GameKrestal::OnButtonBack() {
   if (SoundController* s = Sounds()) s->PlaySoundClick();
-  if (Controller* c = Controller::Instance.get()) c->LoadScene("Home", false);
+  ShellHooks::GoHome(false);
 }
 
 void GameKrestal::Reward() {

@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Motions.h"
 #include "platform/ui/Text.h"
-#include "shell/Controller.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::dicemerge {
@@ -42,7 +42,7 @@ void ResultKrestal::CheckGameOver(int score, const std::string& best) {
 
 void ResultKrestal::OnButtonHome() {
   if (SoundController* s = SoundController::Instance.get()) s->PlaySoundClick();
-  if (Controller* c = Controller::Instance.get()) c->LoadScene("Home", true);
+  ShellHooks::GoHome(true);
 }
 
 void ResultKrestal::OnButtonContinue() {
