@@ -5,11 +5,14 @@
 
 #include "platform/core/Tasks.h"
 #include "platform/store/DataFolder.h"
+#include "platform/core/Log.h"
 #include "platform/store/Files.h"
+#include "platform/store/JsonDocument.h"
 
 namespace twelve {
 
 namespace {
+constexpr size_t kMaxFileBytes = 1 << 20;
 // The service keeps every value as text.
 std::string TextOf(const nlohmann::json& v) {
   if (v.is_string()) return v.get<std::string>();
@@ -59,12 +62,15 @@ void LocalRemoteConfig::Fetch(double cacheExpirationSeconds, std::function<void(
       bool cached = cacheExpirationSeconds > 0 && self->haveFetched_ &&
                     now - self->info_.fetchTime < std::chrono::duration<double>(cacheExpirationSeconds);
       if (!cached) {
-        std::string text;
-        nlohmann::json values;
-        if (path && Files::ReadAll(*path, text)) values = nlohmann::json::parse(text, nullptr, false);
-        if (values.is_object()) {
+        // Only a regular file of bounded size is read: a pipe put in its place must not hang the
+        // worker (and with it the quit), nor a huge file fill the memory.
+        JsonDocument doc;
+        const bool read = path && doc.Load(*path, kMaxFileBytes) && doc.value().is_object();
+        if (path && !read && Files::Exists(*path))
+          Log::Warning(Log::Cat("Remote configuration not read: ", doc.ok() ? *path + " holds no object" : doc.error()));
+        if (read) {
           self->fetched_.clear();
-          for (auto& [k, v] : values.items()) self->fetched_[k] = TextOf(v);
+          for (auto& [k, v] : doc.value().items()) self->fetched_[k] = TextOf(v);
           self->haveFetched_ = true;
           self->info_.lastFetchStatus = LastFetchStatus::Success;
           self->info_.fetchTime = now;

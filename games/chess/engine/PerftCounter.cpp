@@ -156,13 +156,16 @@ bool PerftCounter::RunSuite(const std::vector<Test>& tests, int repetitions) {
       const Test& test = tests[i];
       uint64_t result = 0;
       double ms = 0;
-      if (board.LoadPosition(test.fen)) {
+      // Counting stops at depth 1, so a lower depth would count as depth 1 and could pass.
+      const bool depthOk = test.depth >= 1;
+      if (!depthOk) Log("Perft depth must be at least 1, not " + std::to_string(test.depth));
+      if (depthOk && board.LoadPosition(test.fen)) {
         auto t = Clock::now();
         result = enableTimingStats ? SearchTimed(test.depth) : Search(test.depth);
         ms = MsSince(t);
       }
       totalMs += ms;
-      bool passed = result == test.expectedNodeCount;
+      bool passed = depthOk && result == test.expectedNodeCount;
       suitePassed = suitePassed && passed;
       Log("Test " + std::to_string(i + 1) + "/" + std::to_string(tests.size()) + " " + (passed ? "Passed" : "Failed") +
           ". Generated " + std::to_string(result) + " moves in " + std::to_string(static_cast<long long>(ms)) + " ms.");

@@ -1,44 +1,36 @@
 // Manager and player records as JSON files; change detection by last-write time.
 #include "games/chess/versus/VersusFolder.h"
 
-#include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/store/Files.h"
+#include "platform/store/JsonDocument.h"
 
 namespace twelve::chess {
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+// A record is a few dozen bytes; anything much larger is not one.
+constexpr size_t kMaxRecordBytes = 64 * 1024;
+
+bool Parse(JsonDocument& doc, const fs::path& path) {
+  std::string text;
+  Files::ReadAll(path.string(), text, kMaxRecordBytes);
+  if (text.empty()) Files::ReadAll(path.string(), text, kMaxRecordBytes);  // caught mid-write: try once more
+  return doc.Parse(text, path.string(), kMaxRecordBytes);
 }
 
-void WriteAll(const fs::path& path, const std::string& text) {
-  // Written aside and renamed, so a reader never sees half a record.
-  fs::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) std::cerr << "cannot write " << path << ": " << ec.message() << "\n";
+// A record with a field of the wrong type is refused whole: half a record would drive the match wrongly.
+template <class T>
+std::optional<T> Checked(const JsonDocument& doc, const T& info) {
+  if (doc.ok()) return info;
+  Log::Warning(Log::Cat("Refused a match record: ", doc.error()));
+  return std::nullopt;
 }
 
-std::optional<nlohmann::json> ParseObject(const std::string& text, const fs::path& path) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    std::cerr << "not a record: " << path << "\n";
-    return std::nullopt;
-  }
-  return j;
-}
+uint16_t MoveField(const JsonNode& node) { return node.Exists() ? static_cast<uint16_t>(node.IntIn(0, 0xffff)) : 0; }
 }  // namespace
 
 VersusFolder::VersusFolder(fs::path folder) : folder_(std::move(folder)) {
@@ -64,20 +56,21 @@ std::string VersusFolder::PlayerFileName(const PlayerInfo& info) {
 void VersusFolder::WriteManagerFile(const VersusInfo& info) const {
   nlohmann::json j = {{"whiteID", info.whiteID},   {"blackID", info.blackID}, {"gameInProgress", info.gameInProgress},
                       {"gameNumber", info.gameNumber}, {"numPly", info.numPly}, {"lastMove", info.lastMove}};
-  WriteAll(ManagerPath(), j.dump());
+  Files::WriteAtomic(ManagerPath().string(), j.dump());
 }
 
 std::optional<VersusInfo> VersusFolder::ReadManagerFile() const {
-  auto j = ParseObject(ReadAll(ManagerPath()), ManagerPath());
-  if (!j) return std::nullopt;
+  JsonDocument doc;
+  if (!Parse(doc, ManagerPath())) return Checked(doc, VersusInfo());
+  JsonNode j = doc.Root();
   VersusInfo info;
-  info.whiteID = j->value("whiteID", 0);
-  info.blackID = j->value("blackID", 0);
-  info.gameInProgress = j->value("gameInProgress", false);
-  info.gameNumber = j->value("gameNumber", 0);
-  info.numPly = j->value("numPly", 0);
-  info.lastMove = static_cast<uint16_t>(j->value("lastMove", 0));
-  return info;
+  info.whiteID = j["whiteID"].IntOr(0);
+  info.blackID = j["blackID"].IntOr(0);
+  info.gameInProgress = j["gameInProgress"].BoolOr(false);
+  info.gameNumber = j["gameNumber"].IntOr(0);
+  info.numPly = j["numPly"].IntOr(0);
+  info.lastMove = MoveField(j["lastMove"]);
+  return Checked(doc, info);
 }
 
 void VersusFolder::CreateManagerFile() const { WriteManagerFile(VersusInfo()); }
@@ -94,23 +87,21 @@ std::vector<fs::path> VersusFolder::GetPlayerFiles() const {
 }
 
 std::optional<PlayerInfo> VersusFolder::GetPlayerInfo(const fs::path& path) const {
-  std::string text = ReadAll(path);
-  if (text.empty()) text = ReadAll(path);  // caught mid-write: try once more
-  auto j = ParseObject(text, path);
-  if (!j) return std::nullopt;
+  JsonDocument doc;
+  if (!Parse(doc, path)) return Checked(doc, PlayerInfo());
+  JsonNode j = doc.Root();
   PlayerInfo info;
-  auto name = j->find("playerName");
-  if (name != j->end() && name->is_string()) info.playerName = name->get<std::string>();
-  info.id = j->value("id", 0);
-  info.lastMovePly = j->value("lastMovePly", 0);
-  info.lastMove = static_cast<uint16_t>(j->value("lastMove", 0));
-  return info;
+  info.playerName = j["playerName"].StringOr("");
+  info.id = j["id"].IntOr(0);
+  info.lastMovePly = j["lastMovePly"].IntOr(0);
+  info.lastMove = MoveField(j["lastMove"]);
+  return Checked(doc, info);
 }
 
 void VersusFolder::WritePlayerInfo(const PlayerInfo& playerInfo) const {
   nlohmann::json j = {{"playerName", playerInfo.playerName}, {"id", playerInfo.id},
                       {"lastMovePly", playerInfo.lastMovePly}, {"lastMove", playerInfo.lastMove}};
-  WriteAll(folder_ / PlayerFileName(playerInfo), j.dump());
+  Files::WriteAtomic((folder_ / PlayerFileName(playerInfo)).string(), j.dump());
 }
 
 void VersusFolder::Update() {

@@ -96,6 +96,22 @@ TEST(PerftCounter, SuiteFormatAndLog) {
   EXPECT_EQ(lines.back().rfind("Suite run 2 times. Time (ms): min = ", 0), 0u) << lines.back();
 }
 
+TEST(PerftCounter, ASuiteLineBelowDepthOneIsRefusedNotCountedAsDepthOne) {
+  InitNumbers();
+  for (const char* depth : {"0", "-3"}) {
+    SCOPED_TRACE(depth);
+    PerftCounter perft;
+    std::vector<std::string> lines;
+    perft.log = [&](const std::string& l) { lines.push_back(l); };
+    auto tests = PerftCounter::GetSuiteTests(std::string("{\n") + depth + ",20," + FenUtility::startFen + "\n}");
+    ASSERT_EQ(tests.size(), 1u);
+    EXPECT_FALSE(perft.RunSuite(tests)) << "20 is the count at depth 1, but the line asks for another depth";
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], std::string("Perft depth must be at least 1, not ") + depth);
+    EXPECT_EQ(lines[2].rfind("Test 1/1 Failed.", 0), 0u) << lines[2];
+  }
+}
+
 TEST(PerftCounter, DivideReportsMismatches) {
   InitNumbers();
   PerftCounter perft;

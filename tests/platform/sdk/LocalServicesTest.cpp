@@ -1,6 +1,11 @@
 // The file-backed stand-ins: analytics and attribution records, the remote-configuration "server"
 // read on a worker thread, notifications kept across runs, and the review flow.
+#include <sys/stat.h>
+
+#include <atomic>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/core/Tasks.h"
@@ -93,6 +98,36 @@ TEST_F(LocalServicesTest, RemoteConfigReadsItsFileOnAWorkerAndActivatesOnlyWhenA
   Tasks::WaitAll();
   EXPECT_TRUE(result.faulted) << "an unreadable file is a failed fetch";
   EXPECT_EQ(rc->GetValue("time_watchads").DoubleValue(), 30.9) << "the active values stay";
+}
+
+TEST_F(LocalServicesTest, RemoteConfigReadsOnlyARegularFileOfBoundedSize) {
+  const std::string path = dir + "/remote-config.json";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  };
+  const std::vector<Case> cases = {
+      {"a pipe with no writer", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a folder", [&] { std::filesystem::create_directory(path); }},
+      {"oversized", [&] { Files::WriteAtomic(path, "{\"a\":\"" + std::string(2 << 20, 'x') + "\"}"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(path);
+    c.make();
+    auto rc = std::make_shared<LocalRemoteConfig>();
+    std::atomic<bool> done{false};
+    FetchTaskResult result;
+    rc->Fetch(0, [&](FetchTaskResult r) {
+      result = r;
+      done = true;
+    });
+    for (int i = 0; i < 200 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(done) << "the fetch must not block";
+    Tasks::WaitAll();
+    EXPECT_TRUE(result.faulted);
+  }
+  std::filesystem::remove_all(path);
 }
 
 TEST_F(LocalServicesTest, ConfigValuesReadAsTheTypeAskedFor) {

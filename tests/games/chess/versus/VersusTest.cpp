@@ -42,8 +42,38 @@ TEST_F(Versus, RecordsRoundTripAndDamagedOnesAreRefused) {
   EXPECT_EQ(comm.GetPlayerFiles()[0].filename(), "Player_Alpha_7.player");
   EXPECT_EQ(comm.GetPlayerInfo(comm.GetPlayerFiles()[0])->lastMove, 1804);
 
-  std::ofstream(folder / "Manager.json") << "{ not json";
-  EXPECT_FALSE(comm.ReadManagerFile());
+}
+
+// Each field is read with its type checked: a record with one wrong field is refused whole, never thrown on.
+TEST_F(Versus, RecordsWithAFieldOfTheWrongTypeAreRefused) {
+  VersusFolder comm(folder);
+  struct Case {
+    const char* name;
+    const char* manager;  // Manager.json
+    const char* player;   // a .player file
+  };
+  const std::vector<Case> cases = {
+      {"not JSON", "{ not json", "{\"id\":"},
+      {"a string for an id", R"({"whiteID":"x","gameInProgress":true})", R"({"playerName":"A","id":"7"})"},
+      {"an array for a count", R"({"numPly":[1]})", R"({"lastMovePly":[1]})"},
+      {"a number for a flag or a name", R"({"gameInProgress":1})", R"({"playerName":5})"},
+      {"a move out of range", R"({"lastMove":70000})", R"({"lastMove":-1})"},
+      {"not an object", "[1,2]", "\"Alpha\""},
+      {"binary damage", "\x01\xff\xfe", "\x00\x00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(folder / "Manager.json", std::ios::trunc) << c.manager;
+    std::ofstream(folder / "Player_A_7.player", std::ios::trunc) << c.player;
+    EXPECT_FALSE(comm.ReadManagerFile());
+    EXPECT_FALSE(comm.GetPlayerInfo(folder / "Player_A_7.player"));
+  }
+  std::ofstream(folder / "Manager.json", std::ios::trunc) << R"({"whiteID":3,"numPly":2})";
+  auto partial = comm.ReadManagerFile();
+  ASSERT_TRUE(partial) << "missing fields keep their defaults";
+  EXPECT_EQ(partial->whiteID, 3);
+  EXPECT_EQ(partial->numPly, 2);
+  EXPECT_FALSE(partial->gameInProgress);
 }
 
 TEST_F(Versus, PlayerTakesItsTurnsAndRefusesIllegalMoves) {
