@@ -32,7 +32,9 @@ ConfigValue Checked(const RemoteConfigService& rc, const char* key, bool number)
   bool usable = true;
   if (value.HasValue()) {
     auto d = value.DoubleValue();
-    usable = number ? d && !std::isnan(*d) : value.BooleanValue().has_value();
+    // Every remote number is an interval or a count: a negative one (a break due every frame) is as
+    // unusable as text.
+    usable = number ? d && !std::isnan(*d) && *d >= 0 : value.BooleanValue().has_value();
   }
   if (!usable) Log::Warning(std::string("Remote value of ") + key + " is unusable; the current value stays");
   return value;
@@ -46,10 +48,9 @@ struct AdValues {
 
 int MyFireBaseRemoteConfig::RemoteInt(const ConfigValue& value, int current) {
   auto v = value.DoubleValue();
-  if (!v || std::isnan(*v)) return current;
+  if (!v || std::isnan(*v) || *v < 0) return current;
   double t = std::trunc(*v);
   if (t >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (t <= static_cast<double>(INT_MIN)) return INT_MIN;
   return static_cast<int>(t);
 }
 

@@ -13,8 +13,8 @@ class MyFireBaseRemoteConfig : public Component {
  public:
   void Start() override;
 
-  // How a remote number becomes an int: truncated toward zero and clamped to the int range; a missing
-  // value or a NaN keeps `current`.
+  // How a remote number (an interval or a count) becomes an int: truncated toward zero and clamped to
+  // INT_MAX; a missing value, a NaN or a negative number keeps `current`.
   static int RemoteInt(const ConfigValue& value, int current);
   // How a remote flag becomes an int: 1 or 0; a missing or unreadable value keeps `current`.
   static int RemoteFlag(const ConfigValue& value, int current);

@@ -1,12 +1,15 @@
 #include "platform/app/InputScript.h"
 
 #include <sstream>
+#include <string_view>
 
 namespace twelve {
 
 std::optional<std::vector<ScriptStep>> ParseInputScript(const std::string& text, std::string& error) {
   std::vector<ScriptStep> steps;
-  std::istringstream in(text);
+  // An editor's byte-order mark is not part of the first step.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  std::istringstream in(text.compare(0, kBom.size(), kBom) == 0 ? text.substr(kBom.size()) : text);
   std::string raw;
   int lineNo = 0;
   while (std::getline(in, raw)) {
@@ -37,7 +40,10 @@ std::optional<std::vector<ScriptStep>> ParseInputScript(const std::string& text,
       s.seconds = 0.3;
       if (!(line >> s.x1 >> s.y1 >> s.x2 >> s.y2)) fail("drag needs X1 Y1 X2 Y2");
       double sec;
-      if (ok && (line >> sec)) s.seconds = sec;
+      if (ok && !(line >> std::ws).eof()) {
+        if (line >> sec) s.seconds = sec;
+        else fail("drag takes seconds after X1 Y1 X2 Y2");
+      }
     } else if (verb == "down" || verb == "move" || verb == "up") {
       s.kind = verb == "down" ? K::Down : verb == "move" ? K::Move : K::Up;
       if (!(line >> s.pointer >> s.x1 >> s.y1)) fail(verb + " needs ID X Y");
@@ -55,6 +61,11 @@ std::optional<std::vector<ScriptStep>> ParseInputScript(const std::string& text,
       if (!(line >> s.count) || (s.count != 0 && s.count != 1)) fail(verb + " needs 0 or 1");
     } else {
       fail("unknown step \"" + verb + "\"");
+    }
+    // "wait 1abc" or "tap 360 266 extra" is a mistake, not a wait of 1 or a tap.
+    if (ok && s.kind != K::Text) {
+      std::string extra;
+      if (line.clear(), line >> extra) fail("unexpected \"" + extra + "\" after the " + verb + " step");
     }
     if (!ok) return std::nullopt;
     steps.push_back(s);

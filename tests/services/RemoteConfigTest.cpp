@@ -87,7 +87,7 @@ TEST_F(RemoteConfigTest, EachStepRunsOnTheMainThreadAndValuesActOnlyAfterActivat
   EXPECT_TRUE(Logged("time_watchads: 30"));
 }
 
-TEST_F(RemoteConfigTest, MissingOrUnusableNumbersKeepTheCurrentValueAndHugeOnesAreClamped) {
+TEST_F(RemoteConfigTest, MissingUnusableOrNegativeNumbersKeepTheCurrentValueAndHugeOnesAreClamped) {
   struct Case {
     std::map<std::string, std::string> values;
     int time_watchads;
@@ -97,8 +97,9 @@ TEST_F(RemoteConfigTest, MissingOrUnusableNumbersKeepTheCurrentValueAndHugeOnesA
   } cases[] = {
       {{}, 45, 0, 0, 0},
       {{{"time_watchads", "nan"}, {"open_ads_resume", "abc"}, {"home_banner", "maybe"}}, 45, 0, 0, 3},
-      {{{"time_watchads", "1e12"}, {"open_ads_resume", "-1e12"}}, INT_MAX, INT_MIN, 0, 0},
-      {{{"time_watchads", "-7.9"}, {"open_ads_resume", "inf"}}, -7, INT_MAX, 0, 0},
+      {{{"time_watchads", "1e12"}, {"open_ads_resume", "-1e300"}}, INT_MAX, 0, 0, 1},
+      {{{"time_watchads", "-5"}, {"open_ads_resume", "inf"}}, 45, INT_MAX, 0, 1},
+      {{{"time_watchads", "-0.5"}, {"open_ads_resume", "3.9"}}, 45, 3, 0, 1},
   };
   for (auto& c : cases) {
     Restart();
