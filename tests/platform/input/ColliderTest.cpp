@@ -73,6 +73,47 @@ TEST_F(World, TopmostColliderIsPickedBySortingThenDepth) {
   EXPECT_TRUE(Physics2DQuery::OverlapPointAll({3, 3}).empty());
 }
 
+TEST_F(World, BoxesOverlapShapesInTheirTransforms) {
+  // The same three shapes as above, tested against boxes: a touch at a corner or edge counts.
+  auto* box = At("Box", {5, 0, 0}, 90, {1, 3})->AddComponent<BoxCollider2D>();
+  box->size = {2, 1};  // x 3.5..6.5, y -1..1
+  auto* circle = At("Circle", {0, 5, 0}, 180)->AddComponent<CircleCollider2D>();
+  circle->offset = {1, 0};  // centre (-1, 5), radius 1
+  circle->radius = 1;
+  auto* tri = At("Tri", {0, -5, 0})->AddComponent<PolygonCollider2D>();
+  tri->points = {{0, 0}, {2, 0}, {0, 2}};
+  struct Case { Collider2D* c; Vec2 centre; Vec2 size; float degrees; bool hit; };
+  const Case cases[] = {
+      {box, {7, 0}, {1.2f, 0.4f}, 0, true},     {box, {7.2f, 0}, {1.2f, 0.4f}, 0, false},
+      {box, {7.1f, 1.6f}, {1, 1}, 45, false},   {box, {6.8f, 1.3f}, {1, 1}, 45, true},
+      {circle, {-1, 6.3f}, {0.4f, 0.4f}, 0, false}, {circle, {-1, 6.1f}, {0.4f, 0.4f}, 0, true},
+      {circle, {-1, 5}, {0.1f, 0.1f}, 0, true},  // inside without touching the rim
+      {tri, {1.3f, -3.7f}, {0.4f, 0.4f}, 0, false}, {tri, {1.1f, -3.9f}, {0.4f, 0.4f}, 45, true},
+      {tri, {0.5f, -4.5f}, {0.2f, 0.2f}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.c->gameObject()->name << " box at " << c.centre.x << ", " << c.centre.y);
+    EXPECT_EQ(c.c->OverlapBox(c.centre, c.size, c.degrees), c.hit);
+  }
+}
+
+TEST_F(World, QueriesKeepTheMaskedLayersAndMayLeaveOutTriggers) {
+  GameObject* block = At("Block", {0, 0, 0});
+  block->layer = 8;
+  auto* blockBox = block->AddComponent<BoxCollider2D>();
+  GameObject* star = At("Star", {0, 0, -1});
+  auto* starBox = star->AddComponent<BoxCollider2D>();
+  starBox->isTrigger = true;
+  const int blocks = 1 << 8;
+  EXPECT_EQ(Physics2DQuery::OverlapPoint({0, 0}), starBox);
+  EXPECT_EQ(Physics2DQuery::OverlapPoint({0, 0}, Physics2DQuery::kAllLayers, false), blockBox);
+  EXPECT_EQ(Physics2DQuery::OverlapPoint({0, 0}, blocks), blockBox);
+  EXPECT_EQ(Physics2DQuery::OverlapPoint({0, 0}, 1), starBox);
+  EXPECT_EQ(Physics2DQuery::OverlapBoxAll({0.6f, 0}, {0.4f, 0.4f}, 0), (std::vector<Collider2D*>{starBox, blockBox}));
+  EXPECT_EQ(Physics2DQuery::OverlapBox({0.6f, 0}, {0.4f, 0.4f}, 0, blocks, false), blockBox);
+  EXPECT_EQ(Physics2DQuery::OverlapBox({2, 0}, {0.4f, 0.4f}, 0), nullptr);
+}
+
 // Logs the world pointer messages its object gets.
 class Touchable : public Component, public IMouseDownHandler, public IMouseUpHandler, public IMouseDragHandler,
                   public IMouseEnterHandler, public IMouseExitHandler, public IMouseUpAsButtonHandler {
