@@ -339,7 +339,7 @@ void BuildChooseGift(GameKrestal* game, GameObject* canvas) {
     });
     return b;
   };
-  game->ButtonNamCham = option("ButtonNamCham", "magnet.svg", "Magnet: merge a pair", -140, &GameKrestal::OnButtonNamCham);
+  game->ButtonNamCham = option("ButtonNamCham", "magnet.svg", "Magnet", -140, &GameKrestal::OnButtonNamCham);
   game->ButtonKimCuong = option("ButtonKimCuong", "die7.svg", "Top die", 140, &GameKrestal::OnButtonDice7);
   Button* close = PillButton(panel, "ButtonClose", "CLOSE", {0, -215}, Style::Rgb(0x64748B), {280, 80});
   close->onClick.AddListener([ref] {

@@ -227,6 +227,8 @@ TEST_F(DiceMergeSceneTest, AMagnetThatMergesNothingGlidesBackAndStaysInHand) {
   Open();
   ASSERT_EQ(Game()->phase(), GameKrestal::Phase::Playing);
   Game()->OnButtonGift();
+  harness->Frames(2);
+  EXPECT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/dicemerge-gift.png"));
   Game()->OnButtonNamCham();
   ASSERT_TRUE(Spawn()->HaveNamCham);
   EXPECT_EQ(Game()->CountGift, 0);
