@@ -48,7 +48,9 @@ AISettings AISettings::ForLevel(int level, std::shared_ptr<const std::string> bo
   s.book = std::move(bookText);
   s.useBook = true;
   s.useThreading = true;
-  s.searchTimeMillis = 10000;
+  // Levels 0 and 1 search to a fixed depth, but the captures-only search below it has no bound and can
+  // run for seconds in a position full of exchanges; their limit keeps every reply within 2 s.
+  s.searchTimeMillis = 1500;
   if (level <= 0) {
     s.depth = 1;
     s.maxBookPly = 4;

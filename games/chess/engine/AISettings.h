@@ -45,7 +45,8 @@ class AISettings {
   //            table on, book to ply 10.
   // All three search on a worker thread: the captures-only search has no depth limit and, with pawns and
   // minor pieces of equal value, can take a second in a position full of exchanges, which must not hold up
-  // a frame. Levels 0 and 1 are fixed-depth and end on their own; their 10 s time-out is only a cap.
+  // a frame. Levels 0 and 1 are fixed-depth and usually end on their own; a 1.5 s limit stops them in
+  // such positions with the best root move searched so far.
   static AISettings ForLevel(int level, std::shared_ptr<const std::string> bookText);
   static constexpr int numLevels = 3;
 

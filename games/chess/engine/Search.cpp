@@ -64,8 +64,10 @@ void Search::StartSearch() {
       if (IsMateScore(bestEval) && !settings.endlessSearchMode) break;
     }
   } else {
+    // Stopped by its time limit, the search still answers with the best of the root moves it finished
+    // (the first of them is the one the ordering rated best).
     SearchMoves(settings.depth, 0, negativeInfinity, positiveInfinity);
-    if (!bestMoveThisIteration.IsInvalid() && !abortSearch.load(std::memory_order_acquire)) {
+    if (!bestMoveThisIteration.IsInvalid()) {
       bestMove = bestMoveThisIteration;
       bestEval = bestEvalThisIteration;
     }
@@ -115,6 +117,8 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
     int eval = -SearchMoves(depth - 1, plyFromRoot + 1, -beta, -alpha);
     board.UnmakeMove(moves[i], true);
     numNodes++;
+    // A move whose search was cut off has no real value: it must not become the best one.
+    if (plyFromRoot == 0 && abortSearch.load(std::memory_order_relaxed)) break;
 
     if (eval >= beta) {
       tt.StoreEvaluation(depth, plyFromRoot, beta, TranspositionTable::LowerBound, moves[i]);
@@ -137,6 +141,8 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
 }
 
 int Search::QuiescenceSearch(int alpha, int beta) {
+  // The captures-only search has no depth bound; a stop request must reach it too.
+  if (abortSearch.load(std::memory_order_relaxed)) return 0;
   int eval = evaluation.Evaluate(board);
   searchDiagnostics.numPositionsEvaluated++;
   if (eval >= beta) return beta;

@@ -168,3 +168,44 @@ TEST(AISettings, LevelsPlayDifferently) {
 
 }  // namespace
 }  // namespace twelve::chess::test
+
+namespace twelve::chess::test {
+namespace {
+
+// Positions full of exchanges where the captures-only search below levels 0 and 1 used to run for
+// 4 to 8 s; with the levels' time limit the reply comes within 2 s and is still a searched legal move.
+TEST(Search, TheLowLevelsAnswerWithinTheirTimeLimit) {
+  InitNumbers();
+  struct Case {
+    int level;
+    const char* fen;
+  };
+  const Case cases[] = {
+      {0, "n1rq1k2/p1pp1pb1/b4npB/3pN2r/1p2P3/PQN4p/1PP1BPPP/R3K2R b KQ - 6 7"},
+      {1, "r1b1N3/p1ppqp1r/1nPPPbp1/7B/kpN5/P1BQ4/1PP2PpP/R3K2R b KQ - 0 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fen);
+    AISettings settings = AISettings::ForLevel(c.level, nullptr);
+    settings.useBook = false;
+    Board b = FromFen(c.fen);
+    Search search(b, settings);
+    Move reported = Move::InvalidMove();
+    search.onSearchComplete = [&](Move m) { reported = m; };
+    search.ArmSearch();
+    const auto started = std::chrono::steady_clock::now();
+    // The engine player's timer: a stop request once the level's time is up.
+    std::thread timer([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(settings.searchTimeMillis));
+      search.EndSearch();
+    });
+    search.StartSearch();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    timer.join();
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_FALSE(Find(b, PerftCounter::MoveName(reported)).IsInvalid()) << PerftCounter::MoveName(reported);
+  }
+}
+
+}  // namespace
+}  // namespace twelve::chess::test
