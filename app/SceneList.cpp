@@ -2,6 +2,7 @@
 // shows its placeholder screen.
 #include "app/SceneList.h"
 
+#include "games/carrom/scene/CarromScene.h"
 #include "games/chess/devtools/ChessEngineToolsScene.h"
 #include "games/dicemerge/scene/KrestalScene.h"
 #include "games/pool/scene/PoolScene.h"
@@ -32,7 +33,7 @@ std::vector<SceneDefinition> TwelveScenes() {
       {"Krestal", BuildKrestalScene},
       Placeholder("Morvix", 9),
       Placeholder("Ludo", 10),
-      Placeholder("Carrom", 11),
+      {"Carrom", BuildCarromScene},
       {"ChessEngineTools", BuildChessEngineToolsScene},  // developer scene, after the games
   };
 }
