@@ -177,7 +177,7 @@ void CarromBoard::CollisionDetection() {
 
     if (D.IsAlive()) {
       for (int h = 0; h < kHoleCount; ++h) {
-        if ((P - HoleList[h].Position).magnitude() < HoleList[h].Radius) {
+        if (HoleList[h].Captures(P)) {
           D.Fall(h);
           D.LastTouchBall = -1;
           BallsFall.push_back(D.Id);

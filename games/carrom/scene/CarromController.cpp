@@ -1,14 +1,13 @@
 // The chooser writes the computer's level straight into it and starts the match when it closes with OK.
 #include "games/carrom/scene/CarromController.h"
 
-#include <SDL.h>
-
 #include "games/carrom/scene/CarromTable.h"
 #include "games/common/scene/DifficultyTargets.h"
 #include "games/common/scene/PopupSelectDiffiCulty.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
-#include "shell/SettingController.h"
+#include "platform/ui/Screen.h"
+#include "shell/ShellHooks.h"
 
 namespace twelve::carrom {
 
@@ -28,8 +27,8 @@ void CarromController::OnDestroy() {
 }
 
 // The screen never dims while the menu's component is enabled; the system's own setting comes back after.
-void CarromController::OnEnable() { SDL_DisableScreenSaver(); }
-void CarromController::OnDisable() { SDL_EnableScreenSaver(); }
+void CarromController::OnEnable() { Screen::SetKeepAwake(true); }
+void CarromController::OnDisable() { Screen::SetKeepAwake(false); }
 
 void CarromController::Update() {
   // The phone's back key does what the back buttons do.
@@ -57,7 +56,7 @@ void CarromController::StartGamePvE() { StartMatch(static_cast<int>(EPoolMode::S
 void CarromController::OnButtonBack() {
   GameObject* game = Game.get();
   if (!game || !game->activeInHierarchy()) {
-    LoadCarromScene("Home", false);
+    ShellHooks::GoHome(false);
     return;
   }
   game->SetActive(false);
@@ -66,7 +65,7 @@ void CarromController::OnButtonBack() {
 }
 
 void CarromController::OnButtonSetting() {
-  if (SettingController* s = SettingController::Instance.get()) s->ShowSetting();
+  ShellHooks::ShowSetting();
 }
 
 }  // namespace twelve::carrom

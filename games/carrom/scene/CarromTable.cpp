@@ -8,16 +8,13 @@
 #include "games/carrom/scene/ResultCarrom.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/gfx/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/TableTween.h"
 #include "platform/ui/Text.h"
-#include "services/AdjustTracking.h"
-#include "services/AnalyticsController.h"
-#include "shell/Controller.h"
+#include "shell/ShellHooks.h"
 
 namespace twelve::carrom {
 
@@ -30,15 +27,6 @@ constexpr const char* kHintMove = "Drag your finger to move the ball!";
 constexpr const char* kHintShoot = "Drag and release to make a shoot!";
 
 }  // namespace
-
-void LoadCarromScene(const std::string& name, bool isShowAds) {
-  if (Controller* c = Controller::Instance.get()) {
-    c->LoadScene(name, isShowAds);
-    return;
-  }
-  Log::Warning("Carrom: no scene controller; loading " + name + " directly");
-  SceneManager::LoadScene(name);
-}
 
 CarromTable::CarromTable() : board_(std::make_unique<CarromBoard>()) {
   BoardData::Apply(*board_);
@@ -131,8 +119,7 @@ void CarromTable::OnSound(ECarromSound sound, double volume) {
 void CarromTable::OnDebugLog(const std::string& line) { Log::Info("Carrom: " + line); }
 
 void CarromTable::OnLogEvent(const std::string& name) {
-  if (AnalyticsController* a = AnalyticsController::Instance.get()) a->LogEvent(name);
-  if (AdjustTracking* t = AdjustTracking::Instance.get()) t->LogEvent(name);
+  ShellHooks::SendGameStart(name);
 }
 
 void CarromTable::OnPlayersChanged() {

@@ -79,8 +79,4 @@ class CarromTable : public Component, public ICarromEvents {
   CarromCueController input_;
 };
 
-// Switches scenes through the shell's controller (a bare load when the app frame is not there, as in a
-// scene test that opens the carrom scene on its own).
-void LoadCarromScene(const std::string& name, bool isShowAds);
-
 }  // namespace twelve::carrom

@@ -9,6 +9,7 @@
 #include "platform/tween/TableTween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::carrom {
@@ -72,7 +73,7 @@ bool ResultCarrom::IsShown() const {
 
 void ResultCarrom::OnButtonHome() {
   Click();
-  LoadCarromScene("Home", true);
+  ShellHooks::GoHome(true);
 }
 
 void ResultCarrom::OnButtonNext() {
