@@ -7,6 +7,7 @@
 #include "games/dicemerge/scene/KrestalScene.h"
 #include "games/pool/scene/PoolScene.h"
 #include "games/tictactoe/scene/TicTacToeScene.h"
+#include "games/watersort/scene/WaterSortScene.h"
 #include "shell/HomeScene.h"
 #include "shell/PlaceholderScene.h"
 
@@ -23,7 +24,7 @@ std::vector<SceneDefinition> TwelveScenes() {
   return {
       {"Home", HomeScene::Build},
       {"TicTacToe", BuildTicTacToeScene},
-      Placeholder("WaterSort", 1),
+      {"WaterSort", BuildWaterSortScene},
       Placeholder("Hockey", 2),
       Placeholder("HexaFall", 3),
       {"PoolGame", BuildPoolScene},

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "games/tictactoe/scene/BurstEffect.h"
+#include "games/common/scene/BurstEffect.h"
 #include "games/tictactoe/scene/CellController.h"
 #include "games/tictactoe/scene/MapTicTacToe.h"
 #include "games/tictactoe/scene/ResultTicTacToe.h"

@@ -21,9 +21,13 @@ class Image;
 class Text;
 }  // namespace twelve
 
+namespace twelve::common {
+class BurstEffect;
+}  // namespace twelve::common
+
 namespace twelve::tictactoe {
 
-class BurstEffect;
+using common::BurstEffect;
 class CellController;
 class ResultTicTacToe;
 

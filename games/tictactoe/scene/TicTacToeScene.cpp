@@ -9,7 +9,7 @@
 #include "games/common/scene/PopupSelectDiffiCulty.h"
 #include "games/tictactoe/rules/BoardConfig.h"
 #include "games/tictactoe/scene/BoardController.h"
-#include "games/tictactoe/scene/BurstEffect.h"
+#include "games/common/scene/BurstEffect.h"
 #include "games/tictactoe/scene/CellController.h"
 #include "games/tictactoe/scene/MapTicTacToe.h"
 #include "games/tictactoe/scene/ResultTicTacToe.h"
@@ -28,7 +28,7 @@
 namespace twelve {
 
 using tictactoe::BoardController;
-using tictactoe::BurstEffect;
+using common::BurstEffect;
 using tictactoe::CellController;
 using tictactoe::MapTicTacToe;
 using tictactoe::ResultTicTacToe;

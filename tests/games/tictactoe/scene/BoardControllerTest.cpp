@@ -1,7 +1,7 @@
 // The match on screen: undo through the rewarded video, the hold-to-preview input, the move timer of
 // timed campaign levels, and the static handles once the scene is gone.
 #include "games/common/scene/DifficultyTargets.h"
-#include "games/tictactoe/scene/BurstEffect.h"
+#include "games/common/scene/BurstEffect.h"
 #include "platform/ui/CanvasGroup.h"
 #include "services/RewardReceivers.h"
 #include "tests/games/tictactoe/scene/TicTacToeSceneFixture.h"

@@ -1,5 +1,5 @@
 // UI sprite bursts (see BurstEffect.h).
-#include "games/tictactoe/scene/BurstEffect.h"
+#include "games/common/scene/BurstEffect.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,7 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Style.h"
 
-namespace twelve::tictactoe {
+namespace twelve::common {
 
 void BurstEffect::Play() {
   Stop();
@@ -78,4 +78,4 @@ void BurstEffect::Emit(Vec2 centre) {
   }
 }
 
-}  // namespace twelve::tictactoe
+}  // namespace twelve::common

@@ -8,7 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/gfx/Sprite.h"
 
-namespace twelve::tictactoe {
+namespace twelve::common {
 
 class BurstEffect : public Component {
  public:
@@ -40,4 +40,4 @@ class BurstEffect : public Component {
   float wait_ = 0;
 };
 
-}  // namespace twelve::tictactoe
+}  // namespace twelve::common
