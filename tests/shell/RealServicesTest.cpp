@@ -103,9 +103,11 @@ TEST_F(RealServicesTest, AWalkThroughEveryGameStoresItsPlayTime) {
   ASSERT_EQ(stored.size(), static_cast<size_t>(kGameCount));
   for (int id = 0; id < kGameCount; ++id) {
     SCOPED_TRACE(GameScenes()[id].scene);
-    // Two seconds in the game, plus the curtain on the way in and out, in whole seconds.
-    EXPECT_GE(stored[id] - firstRun[id], 2);
-    EXPECT_LE(stored[id] - firstRun[id], 3);
+    // Two seconds in the game, plus the curtain on the way in and out, in whole seconds of scaled time:
+    // water sort plays at double speed, so its seconds count double.
+    const int speed = std::string(GameScenes()[id].scene) == "WaterSort" ? 2 : 1;
+    EXPECT_GE(stored[id] - firstRun[id], 2 * speed);
+    EXPECT_LE(stored[id] - firstRun[id], 3 * speed);
   }
   EXPECT_EQ(Prefs::GetInt("CountBack"), kGameCount);
   EXPECT_FALSE(Prefs::HasKey("LastGame"));

@@ -16,12 +16,9 @@
 #include "platform/store/Prefs.h"
 #include "platform/tween/Motions.h"
 #include "platform/ui/Text.h"
-#include "services/AdjustTracking.h"
-#include "services/AnalyticsController.h"
 #include "services/PluginController.h"
 #include "services/RewardReceivers.h"
-#include "shell/Controller.h"
-#include "shell/GameScenes.h"
+#include "shell/ShellHooks.h"
 #include "shell/SettingController.h"
 #include "shell/SoundController.h"
 
@@ -116,8 +113,7 @@ bool GameWaterSort::AnyPourRunning() const {
 
 void GameWaterSort::SetLevel(int level, bool ShowAds) {
   Level = std::max(0, level);
-  if (AdjustTracking::Instance) AdjustTracking::Instance->LogEvent("Play_WaterSort");
-  if (AnalyticsController::Instance) AnalyticsController::Instance->LogEvent("Play_WaterSort");
+  ShellHooks::SendGameStart("Play_WaterSort");
   if (ShowAds && Level >= kReviewFromLevel && Prefs::GetInt(kRateKey, 0) == 0) {
     Prefs::SetInt(kRateKey, 1);
     if (PluginController::Instance) PluginController::Instance->RequestReview();
@@ -358,12 +354,12 @@ void GameWaterSort::OnButtonReset() {
 
 void GameWaterSort::OnButtonClose() {
   Click();
-  if (Controller::Instance) Controller::Instance->LoadScene(kHomeScene, false);
+  ShellHooks::GoHome(false);
   Time::SetTimeScale(1);
 }
 
 void GameWaterSort::OnButtonSetting() {
-  if (SettingController::Instance) SettingController::Instance->ShowSetting();
+  ShellHooks::ShowSetting();
 }
 
 void GameWaterSort::SetHandTutorial(int step) {

@@ -7,8 +7,7 @@
 #include "platform/tween/Motions.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "shell/Controller.h"
-#include "shell/GameScenes.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::watersort {
@@ -67,7 +66,7 @@ void ResultWaterSort::OnDestroy() { fade_.Stop(); }
 
 void ResultWaterSort::OnButtonHome() {
   Hide();
-  if (Controller::Instance) Controller::Instance->LoadScene(kHomeScene, true);
+  ShellHooks::GoHome(true);
 }
 
 void ResultWaterSort::OnButtonReplay() {
