@@ -28,6 +28,7 @@
 #include "shell/HomeScene.h"
 #include "services/PluginController.h"
 #include "shell/ShellServices.h"
+#include "shell/SoundController.h"
 
 namespace twelve::carrom {
 namespace {
@@ -45,6 +46,7 @@ class CarromSceneTest : public ::testing::Test, protected FakeSdk {
   }
   void TearDown() override {
     Time::SetTimeScale(1);
+    SoundController::Sound = 1;
     harness.reset();
     Sdk::InstallLocal();
   }
@@ -147,6 +149,7 @@ TEST_F(CarromSceneTest, TwoComputerPlayersPlayAMatchToItsResultAndTheNextMatchOp
   // A long match would make an ad break due; this test looks at the popup, not at the break.
   ASSERT_TRUE(PluginController::Instance);
   PluginController::Instance->time_watchads = 1000000;
+  SoundController::Sound = 0;
   ASSERT_TRUE(harness->Tap("ButtonPvE"));
   harness->Seconds(0.5);
   PopupSelectDiffiCulty* chooser = harness->Find("CanvasPopup")->GetComponentInChildren<PopupSelectDiffiCulty>();
@@ -215,7 +218,12 @@ TEST_F(CarromSceneTest, TwoComputerPlayersPlayAMatchToItsResultAndTheNextMatchOp
   EXPECT_FALSE(table().Bot().IsBusy()) << "a hidden match takes no computer shot";
   ASSERT_TRUE(harness->Tap("Map/ButtonBack"));
   ASSERT_TRUE(harness->RunUntil([this] { return harness->ActiveScene() == "Home"; }, 5));
-  EXPECT_TRUE(CarromSound::Instance) << "the sound player stays for the run";
+  CarromSound* player = CarromSound::Instance.get();
+  ASSERT_NE(player, nullptr) << "the sound player stays for the run";
+  EXPECT_EQ(player->LastVolume(), 0) << "a muted app plays the board at volume 0";
+  EXPECT_GT(player->PlayedCount(), 20);
+  OpenScene(2);
+  EXPECT_EQ(CarromSound::Instance.get(), player) << "the second scene's copy removed itself";
 }
 
 }  // namespace
