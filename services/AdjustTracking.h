@@ -27,6 +27,10 @@ class AdjustTracking : public Component {
   void LogEvent(const std::string& eventName);
   // Subscribes the revenue reports of the banner, rewarded and interstitial formats.
   void InstallRevenueHooks();
+  // Told when an interstitial is shown and when a reward arrives. The revenue itself comes through the
+  // hooks above, so these have nothing to send.
+  void RevenueInterstitialAds(const std::string& adUnitId) { (void)adUnitId; }
+  void RevenueRewardAds(const std::string& adUnitId) { (void)adUnitId; }
 
   // "FirstLogin" is local time as "YYYY-MM-DDTHH:MM:SS", readable whatever the locale.
   static std::string FormatLocalTime(std::time_t t);

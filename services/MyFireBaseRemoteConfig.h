@@ -12,6 +12,8 @@ namespace twelve {
 class MyFireBaseRemoteConfig : public Component {
  public:
   void Start() override;
+  // Starts a fetch (and, when it succeeds, the activation that follows); nothing in the app calls it.
+  void FetchFireBase() { FetchDataAsync(); }
 
   // How a remote number (an interval or a count) becomes an int: truncated toward zero and clamped to
   // INT_MAX; a missing value, a NaN or a negative number keeps `current`.

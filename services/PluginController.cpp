@@ -179,6 +179,7 @@ void PluginController::ShowAds() {
   HaveShowInter = false;
   IsShowing = true;
   Guarded("Interstitial show", [&] { Sdk::Ads().Show(AdFormat::Interstitial, adUnitId); });
+  if (AdjustTracking::Instance) AdjustTracking::Instance->RevenueInterstitialAds(adUnitId);
   if (AnalyticsController::Instance) AnalyticsController::Instance->LogEvent("watch_ads_interstitial");
   if (AdjustTracking::Instance) AdjustTracking::Instance->LogEvent("watch_ads_interstitial");
 }
@@ -208,6 +209,7 @@ void PluginController::OnRewardReceived() {
     int& video;
     ~ClearPending() { video = -1; }
   } clear{video};
+  if (AdjustTracking::Instance) AdjustTracking::Instance->RevenueRewardAds(adUnitIdReward);
   if (id < 0 || id >= RewardId::Count) return;
   std::string event = kRewardEvents[id];
   if (!event.empty()) {
@@ -255,6 +257,14 @@ void PluginController::ShowBanner() {
 
 void PluginController::HideBanner() {
   Guarded("Banner hide", [&] { Sdk::Ads().HideBanner(bannerAdUnitId); });
+}
+
+void PluginController::LoadAndShowCmpFlow() {
+  Guarded("Consent flow", [] { Sdk::Ads().ShowConsentFlowForExistingUsers([](const AdError*) {}); });
+}
+
+void PluginController::OnPushPermissionAnswer(bool granted) {
+  Log::Info(granted ? "Push notification permission granted" : "Push notification permission denied");
 }
 
 void PluginController::RequestReview() { StartCoroutine(ReviewFlow()); }

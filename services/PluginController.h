@@ -42,6 +42,11 @@ class PluginController : public Component {
   void HideBanner();
   // The store's in-app review flow; keeps no flag.
   void RequestReview();
+  // Asks the mediation service to show its consent form to an existing player; the outcome is ignored.
+  // Nothing in the app calls it yet.
+  void LoadAndShowCmpFlow();
+  // The player's answer to the push-notification permission prompt: a trace line only.
+  void OnPushPermissionAnswer(bool granted);
 
   // Named so the retries can call them after a delay.
   void LoadInterstitial();

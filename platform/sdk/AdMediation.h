@@ -74,6 +74,10 @@ class AdMediation {
   virtual bool IsReady(AdFormat format, const std::string& adUnitId) const = 0;
   virtual void Show(AdFormat format, const std::string& adUnitId) = 0;
 
+  // Shows the privacy consent form to a player who already uses the app; `done` runs on the main
+  // thread, with the error when the form could not be shown (nullptr otherwise).
+  virtual void ShowConsentFlowForExistingUsers(std::function<void(const AdError* error)> done) = 0;
+
   // Advances the service's own clock; called once a frame with the real frame time.
   virtual void Update(float /*realDeltaSeconds*/) {}
   // Forgets ads, timers and subscribers (between tests, at an engine reset).

@@ -232,4 +232,11 @@ void LocalAdMediation::ResetState() {
   bannerParameters_.clear();
 }
 
+// The stand-in has no consent form of its own: the flow ends at once, as it does on a device where no
+// consent is required.
+void LocalAdMediation::ShowConsentFlowForExistingUsers(std::function<void(const AdError* error)> done) {
+  Log::Info("Ad mediation: no consent form is needed here");
+  if (done) done(nullptr);
+}
+
 }  // namespace twelve

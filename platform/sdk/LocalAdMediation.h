@@ -66,6 +66,7 @@ class LocalAdMediation : public AdMediation {
   void Load(AdFormat format, const std::string& adUnitId) override;
   bool IsReady(AdFormat format, const std::string& adUnitId) const override;
   void Show(AdFormat format, const std::string& adUnitId) override;
+  void ShowConsentFlowForExistingUsers(std::function<void(const AdError* error)> done) override;
   void Update(float realDeltaSeconds) override;
   void ResetState() override;
 

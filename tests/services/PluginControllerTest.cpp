@@ -370,6 +370,22 @@ TEST_F(PluginControllerTest, RevenueGoesToBothServicesAndAFailingAnalyticsIsSwal
   EXPECT_TRUE(Logged("ad_impression: analytics service failed"));
 }
 
+TEST_F(PluginControllerTest, TheConsentFlowIsAskedForAndItsOutcomeIgnored) {
+  Boot();
+  plugin->LoadAndShowCmpFlow();
+  EXPECT_EQ(ads->CountOf("ShowConsentFlow"), 1);
+  ASSERT_TRUE(ads->consentDone);
+  const AdError failure{3, "form unavailable"};
+  const size_t calls = ads->calls.size();
+  ads->consentDone(&failure);
+  EXPECT_EQ(ads->calls.size(), calls) << "an outcome changes nothing";
+  EXPECT_FALSE(plugin->IsShowing);
+  plugin->OnPushPermissionAnswer(true);
+  plugin->OnPushPermissionAnswer(false);
+  EXPECT_TRUE(Logged("Push notification permission granted"));
+  EXPECT_TRUE(Logged("Push notification permission denied"));
+}
+
 TEST_F(PluginControllerTest, TheReviewFlowLaunchesOnlyAfterAnAnswerWithoutError) {
   Boot();
   plugin->RequestReview();

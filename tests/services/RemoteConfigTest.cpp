@@ -158,6 +158,24 @@ TEST_F(RemoteConfigTest, AFailedPassChangesNothingAndIsNotRetried) {
   EXPECT_TRUE(remote->defaults.empty());
 }
 
+TEST_F(RemoteConfigTest, FetchFireBaseStartsAnotherPassFromTheFetch) {
+  ThroughDefaults();
+  ASSERT_EQ(remote->fetches, 1);
+  ASSERT_TRUE(remote->CompleteFetch({}, Succeeded(), {{"time_watchads", "20"}}));
+  Engine::Frame(0.02f);
+  ASSERT_TRUE(remote->CompleteActivation());
+  Engine::Frame(0.02f);
+  client->FetchFireBase();
+  EXPECT_EQ(remote->fetches, 2);
+  EXPECT_EQ(remote->lastCacheExpiration, 0);
+  ASSERT_TRUE(remote->CompleteFetch({}, Succeeded(), {{"time_watchads", "25"}}));
+  Engine::Frame(0.02f);
+  ASSERT_TRUE(remote->CompleteActivation());
+  Engine::Frame(0.02f);
+  EXPECT_EQ(plugin->time_watchads, 25);
+  EXPECT_EQ(Prefs::GetInt("time_watchads"), 25);
+}
+
 TEST_F(RemoteConfigTest, ACompletionForAClientThatIsGoneIsDropped) {
   Destroy(client->gameObject());  // the client is gone before its completion reaches the main thread
   Engine::Frame(0.02f);

@@ -33,6 +33,11 @@ void FakeAdMediation::Show(AdFormat format, const std::string& adUnitId) {
   ready_[format] = false;
 }
 
+void FakeAdMediation::ShowConsentFlowForExistingUsers(std::function<void(const AdError* error)> done) {
+  calls.push_back({"ShowConsentFlow", AdFormat::Banner, ""});
+  consentDone = std::move(done);
+}
+
 int FakeAdMediation::CountOf(const std::string& what, AdFormat format) const {
   int n = 0;
   for (auto& c : calls) n += (c.what == what && c.format == format) ? 1 : 0;

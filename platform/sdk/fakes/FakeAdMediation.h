@@ -29,6 +29,8 @@ class FakeAdMediation : public AdMediation {
   void Load(AdFormat format, const std::string& adUnitId) override;
   bool IsReady(AdFormat format, const std::string& adUnitId) const override;
   void Show(AdFormat format, const std::string& adUnitId) override;
+  // Recorded as "ShowConsentFlow"; the test ends it with consentDone.
+  void ShowConsentFlowForExistingUsers(std::function<void(const AdError* error)> done) override;
 
   // Test controls.
   void FireReady();
@@ -41,6 +43,7 @@ class FakeAdMediation : public AdMediation {
   std::string sdkKey;
   bool initialized = false;
   std::map<std::string, std::string> bannerParameters;
+  std::function<void(const AdError* error)> consentDone;
   Color bannerColour;
 
  private:
