@@ -18,6 +18,7 @@
 #include "games/common/scene/PopupSelectDiffiCulty.h"
 #include "platform/app/testing/SceneHarness.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/gfx/Camera.h"
 #include "platform/sdk/Sdk.h"
@@ -39,6 +40,7 @@ class CarromSceneTest : public ::testing::Test, protected FakeSdk {
     std::filesystem::create_directories(ScreenDir());
     ShellServices::Override(nullptr);
     InstallFakes();
+    Random::InitState(1213);  // the computer's draws, the same on every run
     harness = std::make_unique<SceneHarness>(
         std::vector<SceneDefinition>{{"Home", HomeScene::Build}, {"Carrom", [](Scene& s) { BuildCarromScene(s); }}});
     harness->Load("Home");
