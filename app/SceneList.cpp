@@ -4,6 +4,7 @@
 
 #include "games/carrom/scene/CarromScene.h"
 #include "games/chess/devtools/ChessEngineToolsScene.h"
+#include "games/chess/scene/ChessScene.h"
 #include "games/dicemerge/scene/KrestalScene.h"
 #include "games/pool/scene/PoolScene.h"
 #include "games/tictactoe/scene/TicTacToeScene.h"
@@ -28,7 +29,7 @@ std::vector<SceneDefinition> TwelveScenes() {
       Placeholder("Hockey", 2),
       Placeholder("HexaFall", 3),
       {"PoolGame", BuildPoolScene},
-      Placeholder("Chess", 5),
+      {"Chess", BuildChessScene},
       Placeholder("GameArrow", 6),
       Placeholder("BlockPuzzle", 7),
       {"Krestal", BuildKrestalScene},

@@ -1,0 +1,697 @@
+// The chess match on screen (see ChessGameController.h).
+#include "games/chess/scene/ChessGameController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+#include "games/chess/driver/ChessGameManager.h"
+#include "games/chess/rules/ChessRules.h"
+#include "games/chess/scene/ChessHomeController.h"
+#include "games/chess/scene/ChessPopups.h"
+#include "games/chess/scene/ChessSoundManager.h"
+#include "games/chess/scene/SaveController.h"
+#include "games/chess/scene/StockfishNET.h"
+#include "games/chess/scene/UIController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/gfx/Clipboard.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Style.h"
+#include "platform/ui/Text.h"
+#include "services/PluginController.h"
+#include "shell/ShellHooks.h"
+#include "shell/UiBits.h"
+
+namespace twelve::chess {
+
+Ref<ChessGameController> ChessGameController::Instance;
+
+namespace {
+constexpr const char* kLetters = "PNBRQKpnbrqk";
+
+std::string LocalTime(const char* format) {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char text[64];
+  std::strftime(text, sizeof text, format, &tm);
+  return text;
+}
+}  // namespace
+
+void ChessGameController::Awake() {
+  if (!Instance) Instance = this;
+  pieceOfTile_.fill(-1);
+}
+
+// ---- the board view ----
+
+void ChessGameController::BuildBoard(GameObject* parent, float size, Vec2 at) {
+  tileSize_ = size / 8;
+  Image* frame = UiBits::MakeImage(parent, "ChessBoard", Style::RoundedSprite(), at, {size + 24, size + 24});
+  frame->type = Image::Type::Sliced;
+  frame->raycastTarget = true;
+  board_ = frame->gameObject();
+  auto* input = frame->gameObject()->AddComponent<ChessBoardInput>();
+  input->controller = this;
+  GameObject* root = UI::CreateObject("Tiles", frame->gameObject());
+  UI::RectOf(root)->sizeDelta = {size, size};
+  tilesRoot_ = root;
+  for (int t = 0; t < 64; t++) {
+    Image* tile = UiBits::MakeImage(root, "Tile" + std::to_string(t), nullptr, {}, {tileSize_, tileSize_});
+    tile->raycastTarget = false;
+    tiles_[t] = tile;
+  }
+  auto mark = [&](const std::string& name, SpritePtr sprite, float scale) {
+    Image* img = UiBits::MakeImage(root, name, std::move(sprite), {}, {tileSize_ * scale, tileSize_ * scale});
+    img->raycastTarget = false;
+    img->gameObject()->SetActive(false);
+    return Ref<Image>(img);
+  };
+  fromMark_ = mark("From", nullptr, 1);
+  toMark_ = mark("To", nullptr, 1);
+  checkMark_ = mark("Check", Style::CircleSprite(), 0.95f);
+  targetHighlight_ = mark("TargetHighlight", Style::CircleSprite(), 1.1f);
+  for (int i = 0; i < 32; i++) {
+    Image* piece = UiBits::MakeImage(root, "Piece", nullptr, {}, {tileSize_ * 0.9f, tileSize_ * 0.9f});
+    piece->raycastTarget = false;
+    piece->preserveAspect = true;
+    piece->gameObject()->SetActive(false);
+    piecePool_.push_back(piece);
+  }
+  ApplyTheme(Prefs::GetInt("Theme", 0));
+}
+
+void ChessGameController::ApplyTheme(int theme) {
+  if (themes.empty()) return;
+  if (theme < 0 || theme >= static_cast<int>(themes.size())) theme = 0;
+  theme_ = theme;
+  Prefs::SetInt("Theme", theme);
+  const BoardTheme& th = themes[theme_];
+  if (Image* frame = board_ ? board_->GetComponent<Image>() : nullptr) frame->color = th.rim;
+  for (int t = 0; t < 64; t++)
+    if (tiles_[t]) tiles_[t]->color = (ChessTable::File(t) + ChessTable::Rank(t)) % 2 == 0 ? th.dark : th.light;
+  if (fromMark_) fromMark_->color = th.mark;
+  if (toMark_) toMark_->color = th.mark;
+  if (checkMark_) checkMark_->color = Style::Rgb(0xEF4444, 0.75f);
+  if (targetHighlight_) targetHighlight_->color = th.target;
+  for (auto& dot : validMovePool_)
+    if (dot) dot->color = th.target;
+  RefreshBoard();
+  if (ui) ui->ShowTrays(match.Trays(), match.PlayerColor() == 0);
+}
+
+SpritePtr ChessGameController::PieceSprite(char letter) {
+  const char* at = std::strchr(kLetters, letter);
+  if (!at || themes.empty()) return nullptr;
+  int index = static_cast<int>(at - kLetters);
+  SpritePtr& slot = sprites_[theme_][index];
+  if (!slot) {
+    std::string name = std::string(index < 6 ? "w" : "b") + static_cast<char>(std::tolower(letter));
+    slot = UiBits::Icon("chess/" + themes[theme_].folder + "/" + name + ".svg", 96);
+  }
+  return slot;
+}
+
+bool ChessGameController::ViewIsBlack() const {
+  return match.Mode() != ChessGameMode::PVP && match.Mode() != ChessGameMode::WATCH && currentPlayerColor == 1;
+}
+
+Vec2 ChessGameController::TileLocal(int tile) const {
+  int file = ChessTable::File(tile), rank = ChessTable::Rank(tile);
+  if (ViewIsBlack()) {
+    file = 7 - file;
+    rank = 7 - rank;
+  }
+  return {(file - 3.5f) * tileSize_, (rank - 3.5f) * tileSize_};
+}
+
+int ChessGameController::TileAt(Vec2 p) const {
+  if (!tilesRoot_) return -1;
+  Rect r = UI::RectOf(tilesRoot_.get())->WorldBounds();
+  if (!r.Contains(p) || r.width <= 0) return -1;
+  int file = std::clamp(static_cast<int>((p.x - r.x) / (r.width / 8)), 0, 7);
+  int rank = std::clamp(static_cast<int>((p.y - r.y) / (r.height / 8)), 0, 7);
+  if (ViewIsBlack()) {
+    file = 7 - file;
+    rank = 7 - rank;
+  }
+  return rank * 8 + file;
+}
+
+Vec2 ChessGameController::TileScreenPoint(int tile) const {
+  if (!tilesRoot_) return {};
+  Rect r = UI::RectOf(tilesRoot_.get())->WorldBounds();
+  Vec2 local = TileLocal(tile);
+  float scale = r.width / (tileSize_ * 8);
+  return {r.Center().x + local.x * scale, r.Center().y + local.y * scale};
+}
+
+Image* ChessGameController::PieceAt(int tile) const {
+  if (tile < 0 || tile > 63 || pieceOfTile_[tile] < 0) return nullptr;
+  return piecePool_[pieceOfTile_[tile]].get();
+}
+
+void ChessGameController::RefreshBoard() {
+  for (int t = 0; t < 64; t++)
+    if (tiles_[t]) UI::RectOf(tiles_[t].get())->anchoredPosition = TileLocal(t);
+  pieceOfTile_.fill(-1);
+  size_t used = 0;
+  const ChessTable& table = match.Table();
+  for (int t = 0; t < 64; t++) {
+    char p = table.squares[t];
+    if (p == kEmpty) continue;
+    if (used == piecePool_.size()) {
+      Image* piece = UiBits::MakeImage(tilesRoot_.get(), "Piece", nullptr, {}, {tileSize_ * 0.9f, tileSize_ * 0.9f});
+      piece->raycastTarget = false;
+      piece->preserveAspect = true;
+      piecePool_.push_back(piece);
+    }
+    Image* img = piecePool_[used].get();
+    pieceOfTile_[t] = static_cast<int>(used++);
+    if (!img) continue;
+    img->sprite = PieceSprite(p);
+    img->gameObject()->SetActive(true);
+    img->transform()->localScale = {1, 1, 1};
+    UI::RectOf(img)->anchoredPosition = TileLocal(t);
+    img->transform()->SetAsLastSibling();
+  }
+  for (size_t i = used; i < piecePool_.size(); i++)
+    if (piecePool_[i]) piecePool_[i]->gameObject()->SetActive(false);
+}
+
+void ChessGameController::ShowTargets(int from) {
+  HideTargets();
+  size_t n = 0;
+  for (int to : ChessRules::LegalTargets(match.Table(), from)) {
+    if (n == validMovePool_.size()) {
+      float s = match.Table().At(to) == kEmpty ? 0.32f : 0.9f;
+      Image* dot = UiBits::MakeImage(tilesRoot_.get(), "ValidMove", Style::CircleSprite(), {}, {tileSize_ * s, tileSize_ * s});
+      dot->raycastTarget = false;
+      dot->color = themes.empty() ? Style::Rgb(0x22C55E, 0.6f) : themes[theme_].target;
+      validMovePool_.push_back(dot);
+    }
+    Image* dot = validMovePool_[n++].get();
+    if (!dot) continue;
+    float s = match.Table().At(to) == kEmpty ? 0.32f : 0.9f;
+    UI::RectOf(dot)->sizeDelta = {tileSize_ * s, tileSize_ * s};
+    UI::RectOf(dot)->anchoredPosition = TileLocal(to);
+    dot->gameObject()->SetActive(true);
+  }
+}
+
+void ChessGameController::HideTargets() {
+  for (auto& dot : validMovePool_)
+    if (dot) dot->gameObject()->SetActive(false);
+}
+
+// ---- starting and ending ----
+
+void ChessGameController::ClearAll() {
+  if (clearStockfishResource) {
+    clearStockfishResource = false;
+    StockfishNET::cpp_release_resource();
+  }
+  if (ui) {
+    ui->timeCountActive = false;
+    ui->SetResult("");
+  }
+  selected_ = -1;
+  isDragging_ = false;
+  BotMove = false;
+  botDelay_ = -1;
+  waitingForManaged_ = false;
+  slide_.reset();
+  pendingPromotion_.reset();
+  if (popupChosePromote) popupChosePromote->Hide();
+  for (auto* mark : {&fromMark_, &toMark_, &checkMark_, &targetHighlight_})
+    if (*mark) (*mark)->gameObject()->SetActive(false);
+  HideTargets();
+  if (SaveController::Instance) SaveController::Instance->ClearCachedBotMatch();
+}
+
+void ChessGameController::StartMode(ChessGameMode mode, const std::string& fen, int colour, int puzzleLimit) {
+  if (!match.Start(mode, fen, colour, puzzleLimit)) {
+    Log::Warning("Chess: a start position that cannot be read (" + fen + "); the standard start is used");
+    match.Start(mode, kStartFen, colour, puzzleLimit);
+  }
+  currentPlayerColor = match.PlayerColor();
+}
+
+void ChessGameController::InitCustomGameStage(const std::string& fen, bool isPlayerWhite) {
+  if (useLowEloAI && lowEloAI) {
+    lowEloAI->aiSettings = aiSettings;
+    lowEloAI->playerAISettings = aiSettings;
+    lowEloAI->SetupNewGame(fen, isPlayerWhite);
+    Level = 5;
+    MaxTime = 20;
+    StockfishNET::cpp_init_custom_stockfish(5, 20, fen);
+  } else {
+    StockfishNET::cpp_init_custom_stockfish(Level, MaxTime, fen);
+  }
+  clearStockfishResource = true;
+}
+
+void ChessGameController::StartGame(int level, int time, int pColor) {
+  ClearAll();
+  ShellHooks::SendGameStart("Play_Chess");
+  Level = level;
+  MaxTime = time;
+  botMode = true;
+  playerColor = pColor;
+  botLevel_ = home ? home->currentBotLevel : 0;
+  // The colour is drawn before the engines are set up, so the computer gets the level's settings.
+  int colour = pColor == 2 ? Random::Range(0, 2) : pColor;
+  StartMode(ChessGameMode::PVE, FEN, colour);
+  InitCustomGameStage(match.FENHistoryList().front(), currentPlayerColor == 0);
+  if (ui) {
+    ui->SettingUIByGameMode(ChessGameMode::PVE);
+    ui->InitPlayerInfo("PLAYER", "AI", true);
+    if (ui->titleTxt) ui->titleTxt->text = "LEVEL " + std::to_string(botLevel_ + 1);
+  }
+  RefreshBoard();
+  AfterPly({}, false);
+}
+
+void ChessGameController::Start2PGame(int, int) {
+  ClearAll();
+  ShellHooks::SendGameStart("Play_Chess");
+  useLowEloAI = false;
+  botMode = false;
+  playerColor = 0;
+  Level = 0;
+  MaxTime = 20;
+  StartMode(ChessGameMode::PVP, FEN, 0);
+  StockfishNET::cpp_init_custom_stockfish(0, 20, match.FENHistoryList().front());
+  clearStockfishResource = true;
+  if (ui) {
+    ui->SettingUIByGameMode(ChessGameMode::PVP);
+    ui->InitPlayerInfo("PLAYER1", "PLAYER2", false);
+    if (ui->titleTxt) ui->titleTxt->text = "TWO PLAYERS";
+  }
+  RefreshBoard();
+  AfterPly({}, false);
+}
+
+void ChessGameController::StartPuzzle(const std::string& puzzleFEN, int moveLimit, bool botActive) {
+  ClearAll();
+  ShellHooks::SendGameStart("Play_Chess");
+  FEN = puzzleFEN;
+  useLowEloAI = false;
+  Level = 20;
+  MaxTime = 1000;
+  botMode = botActive;
+  puzzleLimit_ = moveLimit;
+  auto table = ChessTable::FromFen(puzzleFEN);
+  playerColor = table && table->isBlack ? 1 : 0;
+  StartMode(ChessGameMode::PUZZLE, puzzleFEN, playerColor, moveLimit);
+  InitCustomGameStage(match.FENHistoryList().front(), currentPlayerColor == 0);
+  if (ui) {
+    ui->SettingUIByGameMode(ChessGameMode::PUZZLE);
+    ui->InitPlayerInfo("PLAYER", "PUZZLE AI", true);
+    if (ui->titleTxt) ui->titleTxt->text = "MATE IN " + std::to_string(moveLimit);
+  }
+  RefreshBoard();
+  AfterPly({}, false);
+}
+
+void ChessGameController::Restart() {
+  switch (match.Mode()) {
+    case ChessGameMode::PVE: StartGame(Level, MaxTime, playerColor); break;
+    case ChessGameMode::PVP: Start2PGame(0, 20); break;  // the native engine is set up again too
+    case ChessGameMode::PUZZLE: StartPuzzle(match.FENHistoryList().front(), puzzleLimit_, botMode); break;
+    default: break;
+  }
+}
+
+bool ChessGameController::LoadCachedGame(CachedMatch cached) {
+  ClearAll();
+  ChessGameMode mode = cached.gameMode == static_cast<int>(ChessGameMode::PVP) ? ChessGameMode::PVP : ChessGameMode::PVE;
+  useLowEloAI = cached.lowElo;
+  playerColor = cached.playerColor;
+  botLevel_ = cached.botLevel;
+  if (home) {
+    home->currentBotLevel = std::clamp(cached.botLevel, 0, ChessHomeController::kLastLevel);
+    botLevel_ = home->currentBotLevel;
+    if (botLevel_ < static_cast<int>(home->listLowEloSettings.size())) {
+      useLowEloAI = true;
+      aiSettings = home->listLowEloSettings[botLevel_].get();
+    } else if (botLevel_ < static_cast<int>(home->botLevels.size())) {
+      useLowEloAI = false;
+      Level = home->botLevels[botLevel_].skill;
+      MaxTime = home->botLevels[botLevel_].time;
+    }
+  }
+  if (!match.Resume(mode, cached.currentPlayerColor, cached.listFEN, cached.eatedList, cached.listNotation)) {
+    Log::Warning("Chess: the saved match cannot be resumed; it starts again");
+    if (!cached.listFEN.empty() && ChessTable::FromFen(cached.listFEN.front())) FEN = cached.listFEN.front();
+    StartGame(Level, MaxTime, playerColor);
+    return false;
+  }
+  currentPlayerColor = match.PlayerColor();
+  botMode = mode == ChessGameMode::PVE;
+  FEN = match.FENHistoryList().front();
+  InitCustomGameStage(match.FENHistoryList().back(), currentPlayerColor == 0);
+  // The resumed match stays resumable until its next ply.
+  SetInfoForCachedMatch();
+  if (ui) {
+    ui->SettingUIByGameMode(mode);
+    ui->InitPlayerInfo("PLAYER1", botMode ? "AI" : "PLAYER2", botMode);
+    if (ui->titleTxt) ui->titleTxt->text = botMode ? "LEVEL " + std::to_string(botLevel_ + 1) : "TWO PLAYERS";
+  }
+  RefreshBoard();
+  AfterPly({}, false);
+  return true;
+}
+
+// ---- the player's input ----
+
+void ChessGameController::OnBoardPress(int tile) {
+  if (!match.Started() || ComputerBusy() || pendingPromotion_) return;
+  if (tile < 0) {
+    HideTargets();
+    return;
+  }
+  if (botMode && !match.PlayerTurn()) return;
+  char p = match.Table().At(tile);
+  if (p != kEmpty && ChessTable::IsBlackPiece(p) == match.Table().isBlack) {
+    selected_ = tile;
+    isDragging_ = false;
+    ShowTargets(tile);
+    return;
+  }
+  if (selected_ >= 0) ValidatePieceMove(selected_, tile, false);
+}
+
+void ChessGameController::OnBoardDrag(Vec2 scenePoint) {
+  Image* piece = PieceAt(selected_);
+  if (!piece || !match.Started()) return;
+  int over = TileAt(scenePoint);
+  if (!isDragging_ && over != selected_) isDragging_ = true;
+  if (!isDragging_) return;
+  Rect r = UI::RectOf(tilesRoot_.get())->WorldBounds();
+  float scale = r.width > 0 ? (tileSize_ * 8) / r.width : 1;
+  Vec2 local{(scenePoint.x - r.Center().x) * scale, (scenePoint.y - r.Center().y) * scale + tileSize_ * 0.5f};
+  RectTransform* rt = UI::RectOf(piece);
+  float k = std::clamp(Time::deltaTime() * 20, 0.0f, 1.0f);
+  rt->anchoredPosition = rt->anchoredPosition + (local - rt->anchoredPosition) * k;
+  piece->transform()->localScale = {1.25f, 1.25f, 1};
+  piece->transform()->SetAsLastSibling();
+  if (targetHighlight_) {
+    targetHighlight_->gameObject()->SetActive(over >= 0);
+    if (over >= 0) UI::RectOf(targetHighlight_.get())->anchoredPosition = TileLocal(over);
+  }
+}
+
+void ChessGameController::OnBoardRelease(int tile) {
+  if (targetHighlight_) targetHighlight_->gameObject()->SetActive(false);
+  if (!isDragging_) return;
+  isDragging_ = false;
+  if (selected_ >= 0 && tile >= 0 && tile != selected_ && match.Started()) {
+    ValidatePieceMove(selected_, tile, false);
+  } else {
+    RefreshBoard();  // back to its square
+  }
+}
+
+bool ChessGameController::ValidatePieceMove(int from, int to, bool byComputer, int promotion) {
+  HideTargets();
+  if (!match.Started() || from < 0 || to < 0 || !ChessRules::IsLegal(match.Table(), from, to)) {
+    RefreshBoard();
+    return false;
+  }
+  if (ChessRules::IsPromotion(match.Table(), from, to) && promotion < 2) {
+    if (!byComputer && popupChosePromote) {
+      pendingPromotion_ = std::make_pair(from, to);
+      popupChosePromote->Show(from, to, match.Table().isBlack, [this](char c) { return PieceSprite(c); });
+      return true;
+    }
+    promotion = 5;
+  }
+  bool player1 = match.PlayerTurn();
+  if (ui) ui->StopTimeCount(player1);
+  auto out = match.Play(from, to, promotion);
+  if (!out) {
+    RefreshBoard();
+    return false;
+  }
+  selected_ = -1;
+  Mirror(out->move);
+  if (ChessSoundManager::Instance) {
+    ChessSoundManager::Instance->PlayMovePieceSound();
+    if (out->move.kind == MoveKind::Castling) ChessSoundManager::Instance->PlayMovePieceSound();
+    ChessSoundManager::Instance->Haptic();
+  }
+  RefreshBoard();
+  if (byComputer) {
+    slide_ = Slide{to, TileLocal(from), TileLocal(to), 0};
+    if (Image* piece = PieceAt(to)) UI::RectOf(piece)->anchoredPosition = TileLocal(from);
+  }
+  AfterPly(*out, byComputer);
+  return true;
+}
+
+void ChessGameController::PromotionMove(int from, int to, int code) {
+  if (!pendingPromotion_ || pendingPromotion_->first != from || pendingPromotion_->second != to) return;
+  pendingPromotion_.reset();
+  ValidatePieceMove(from, to, false, code);
+}
+
+void ChessGameController::Mirror(const ExecutedMove& m) {
+  if (useLowEloAI && lowEloAI) {
+    int code = m.kind == MoveKind::Promotion ? m.promotion : -1;
+    lowEloAI->MakeMoveInAISystem(m.from, m.to, static_cast<int>(m.kind), code);
+  }
+  switch (m.kind) {
+    case MoveKind::Normal: StockfishNET::cpp_call_move(m.from, m.to); break;
+    case MoveKind::EnPassant: StockfishNET::cpp_enpassant_move(m.from); break;
+    case MoveKind::Castling: StockfishNET::cpp_castle_move(m.to > m.from ? 0 : 1); break;
+    case MoveKind::Promotion: StockfishNET::cpp_promotion_move(m.from, m.to, m.promotion); break;
+  }
+}
+
+void ChessGameController::AfterPly(const PlyOutcome& out, bool byComputer) {
+  const ChessTable& table = match.Table();
+  bool moved = out.move.from >= 0;
+  for (auto [mark, tile] : {std::pair{&fromMark_, out.move.from}, std::pair{&toMark_, out.move.to}}) {
+    if (!*mark) continue;
+    (*mark)->gameObject()->SetActive(moved);
+    if (moved) UI::RectOf(mark->get())->anchoredPosition = TileLocal(tile);
+  }
+  int king = table.isBlack ? table.blackKing : table.whiteKing;
+  bool inCheck = king >= 0 && ChessRules::InCheck(table, table.isBlack);
+  if (checkMark_) {
+    checkMark_->gameObject()->SetActive(inCheck);
+    if (inCheck) UI::RectOf(checkMark_.get())->anchoredPosition = TileLocal(king);
+    checkMark_->transform()->SetAsFirstSibling();
+    for (auto& t : tiles_)
+      if (t) t->transform()->SetAsFirstSibling();
+  }
+  if (ui) {
+    ui->ShowNotation(match);
+    ui->ShowTrays(match.Trays(), match.PlayerColor() == 0);
+    if (out.move.end == MoveEnd::Checkmate) ui->SetResult("Checkmate");
+    else if (out.move.end == MoveEnd::Stalemate) ui->SetResult("Stalemate");
+    else ui->SetResult(inCheck ? "Check" : "");
+    if (ui->FENText) ui->FENText->text = match.FENHistoryList()[match.CurrentIndex()];
+  }
+  if (out.result) {
+    if (match.Mode() == ChessGameMode::PUZZLE) {
+      PuzzleOver(out.move.end == MoveEnd::Checkmate && !byComputer ? 1 : 0);
+    } else {
+      GameOver(*out.result);
+    }
+    return;
+  }
+  if (out.puzzleLimitFailed) {
+    PuzzleOver(0);
+    return;
+  }
+  if (match.Mode() == ChessGameMode::PVE && match.Started() && moved) SetInfoForCachedMatch();
+  if (match.Started() && botMode && !match.PlayerTurn()) BotMove = true;
+  if (ui) ui->ActivePlayerUI(match.PlayerTurn(), match.Started());
+}
+
+// ---- the computer's moves ----
+
+bool ChessGameController::ComputerBusy() const {
+  return slide_.has_value() || BotMove || botDelay_ >= 0 || waitingForManaged_;
+}
+
+void ChessGameController::Update() {
+  float dt = Time::deltaTime();
+  if (slide_) {
+    slide_->t += dt / kSlideSeconds;
+    Image* piece = PieceAt(slide_->tile);
+    float t = std::min(1.0f, slide_->t);
+    if (piece) UI::RectOf(piece)->anchoredPosition = slide_->from + (slide_->to - slide_->from) * t;
+    if (slide_->t >= 1) slide_.reset();
+    return;
+  }
+  if (!match.Started()) return;
+  if (BotMove && !match.PlayerTurn()) {
+    BotMove = false;
+    botDelay_ = Random::Range(0.5f, 1.0f);
+  }
+  if (botDelay_ >= 0) {
+    botDelay_ -= dt;
+    if (botDelay_ >= 0) return;
+    botDelay_ = -1;
+    if (match.PlayerTurn()) return;  // an undo or a jump gave the turn back meanwhile
+    if (useLowEloAI && lowEloAI) {
+      waitingForManaged_ = true;
+      lowEloAI->RequestMoveFromAI();
+    } else {
+      MoveFromStockfish(true);
+    }
+  }
+}
+
+void ChessGameController::OnMoveFromAI(int from, int to, int promotion) {
+  waitingForManaged_ = false;
+  if (!match.Started() || match.PlayerTurn()) return;
+  if (match.Table().At(from) == kEmpty) {
+    Log::Warning("Chess: the engine's move starts on an empty square " + std::to_string(from));
+    return;
+  }
+  if (!ValidatePieceMove(from, to, true, promotion)) {
+    Log::Warning("Chess: the engine's move " + ChessTable::SquareName(from) + ChessTable::SquareName(to) +
+                 " is not legal here; the native engine answers instead");
+    MoveFromStockfish(true);
+  }
+}
+
+void ChessGameController::MoveFromStockfish(bool forComputer) {
+  int r = StockfishNET::cpp_search_move();
+  int from = StockfishNET::from_sq(r), to = StockfishNET::to_sq(r);
+  bool ok = r != 0 && match.Table().At(from) != kEmpty;
+  if (r != 0 && !ok) Log::Warning("Bot Error Move:" + std::to_string(from));
+  if (ok) ok = ValidatePieceMove(from, to, forComputer, forComputer ? 5 : -1);
+  if (ok || !forComputer || !match.Started()) return;
+  // No usable answer (no engine, a silent one, or a move the rules refuse): the computer still moves, with
+  // the first legal move, rather than leaving the player waiting.
+  for (int s = 0; s < 64; s++) {
+    char p = match.Table().At(s);
+    if (p == kEmpty || ChessTable::IsBlackPiece(p) != match.Table().isBlack) continue;
+    auto targets = ChessRules::LegalTargets(match.Table(), s);
+    if (!targets.empty()) {
+      Log::Warning("Chess: no engine move; the computer plays the first legal move");
+      ValidatePieceMove(s, targets.front(), true, 5);
+      return;
+    }
+  }
+}
+
+void ChessGameController::OnButtonHelp() {
+  if (!match.Started() || ComputerBusy() || pendingPromotion_ || !match.PlayerTurn() || match.Mode() == ChessGameMode::PVP)
+    return;
+  if (PluginController::Instance) PluginController::Instance->ShowAds();
+  MoveFromStockfish(false);
+}
+
+void ChessGameController::OnButtonUndoMove() {
+  if (ComputerBusy() || pendingPromotion_ || !match.Undo()) return;
+  InitCustomGameStage(match.FENHistoryList()[match.CurrentIndex()], currentPlayerColor == 0);
+  selected_ = -1;
+  RefreshBoard();
+  AfterPly({}, false);
+}
+
+void ChessGameController::LoadPastMove(int moveId) {
+  if (!match.Started() || ComputerBusy() || pendingPromotion_ || !match.LoadPastMove(moveId)) return;
+  InitCustomGameStage(match.FENHistoryList()[moveId], currentPlayerColor == 0);
+  selected_ = -1;
+  RefreshBoard();
+  // A position with the computer to move lets it move (AfterPly asks for it).
+  AfterPly({}, false);
+}
+
+// ---- the end of a game ----
+
+void ChessGameController::GameOver(const GameResult& result) {
+  if (ui) ui->SetResult(result.resultText);
+  BotMove = false;
+  if (popupResult) popupResult->OnGameOver(result.popupCode, "");
+  if (match.Mode() == ChessGameMode::PVE) {
+    if (result.popupCode == 1 && home) home->CheckUnlockBotLevel();
+    if (SaveController::Instance) SaveController::Instance->ClearCachedBotMatch();
+    if (home) home->UpdateBotStats(result.popupCode);
+  } else if (match.Mode() == ChessGameMode::PVP && home) {
+    home->Update2PStats(result.historyCode);
+  }
+  SaveGameHistory(result.historyCode);
+}
+
+void ChessGameController::PuzzleOver(int result) {
+  match.Stop();
+  BotMove = false;
+  if (ui) ui->SetResult(result == 1 ? "Solved" : "Failed");
+  if (popupResult) popupResult->OnGameOver(result == 1 ? 3 : 4, "");
+}
+
+void ChessGameController::SaveGameHistory(int result) {
+  SaveController* save = SaveController::Instance.get();
+  if (!save) return;
+  MatchHistory h;
+  h.result = result;
+  h.isBlack = currentPlayerColor == 1;
+  h.listFEN = match.FENHistoryList();
+  h.date = LocalTime("%d/%m/%Y %I:%M %p");
+  save->matchHistoryList.push_back(h);
+  save->SaveListMatch();
+  save->matchs++;
+  Prefs::SetInt("MatchCount", save->matchs);
+}
+
+void ChessGameController::SetInfoForCachedMatch() {
+  SaveController* save = SaveController::Instance.get();
+  if (!save || match.Mode() != ChessGameMode::PVE) return;
+  CachedMatch& c = save->cachedBotMatch;
+  c.botLevel = botLevel_;
+  c.currentPlayerColor = currentPlayerColor;
+  c.eatedList = match.ListEatedHistory();
+  c.gameMode = static_cast<int>(match.Mode());
+  c.fullMove = match.Table().fullMove;
+  c.listFEN = match.FENHistoryList();
+  c.listNotation = match.Notations();
+  c.p1Time = ui ? ui->p1TimeCount : 0;
+  c.p2Time = ui ? ui->p2TimeCount : 0;
+  c.playerColor = playerColor;
+  c.lowElo = useLowEloAI;
+  save->SaveBotMatch();
+  Prefs::SetInt("CachedBotMatch", 1);
+}
+
+void ChessGameController::CopyFEN() {
+  if (!match.FENHistoryList().empty()) Clipboard::SetText(match.FENHistoryList().back());
+}
+
+void ChessGameController::CopyPGN() {
+  bool playerBlack = currentPlayerColor == 1;
+  std::string p1 = ui ? ui->PlayerName(true) : "PLAYER", p2 = ui ? ui->PlayerName(false) : "AI";
+  Clipboard::SetText(match.Pgn(playerBlack ? p2 : p1, playerBlack ? p1 : p2, LocalTime("%Y.%m.%d")));
+}
+
+// ---- the board's touches ----
+
+void ChessBoardInput::OnPointerDown(PointerEventData& e) {
+  if (controller) controller->OnBoardPress(controller->TileAt(e.position));
+}
+void ChessBoardInput::OnPointerUp(PointerEventData& e) {
+  if (controller) controller->OnBoardRelease(controller->TileAt(e.position));
+}
+void ChessBoardInput::OnBeginDrag(PointerEventData& e) {
+  if (controller) controller->OnBoardDrag(e.position);
+}
+void ChessBoardInput::OnDrag(PointerEventData& e) {
+  if (controller) controller->OnBoardDrag(e.position);
+}
+void ChessBoardInput::OnEndDrag(PointerEventData&) {}
+
+}  // namespace twelve::chess

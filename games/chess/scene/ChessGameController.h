@@ -1,0 +1,158 @@
+// The chess match on screen: the board with its pieces and marks, the player's taps and drags, the
+// computer's moves from the managed engine (low levels) or the native engine (the others, puzzles and
+// every hint), both engines told of every move, undo and jumps in the move list, the end of the game
+// with its statistics and history, the resumable match, and the FEN and PGN copies. The rules are the
+// rules library's ChessMatch.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "games/chess/engine/AISettings.h"
+#include "games/chess/rules/ChessMatch.h"
+#include "games/chess/scene/ChessRecords.h"
+#include "platform/core/Component.h"
+#include "platform/gfx/Sprite.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace twelve {
+class Image;
+}
+
+namespace twelve::chess {
+
+class ChessGameManager;
+class ChessHomeController;
+class PopupChosePromote;
+class PopupResultChess;
+class UIController;
+
+struct BoardTheme {
+  Color light, dark, rim, mark, target;
+  std::string folder;  // the piece sprites: assets/chess/<folder>/
+};
+
+class ChessGameController : public Component {
+ public:
+  static Ref<ChessGameController> Instance;
+  static constexpr float kSlideSeconds = 0.3f;
+
+  // Scene values.
+  std::string FEN = "3R3b/2n3P1/2p3pn/4k3/1rPNN2K/B3P1P1/2rp4/qQ3R1B w - - 0 1";
+  std::vector<BoardTheme> themes;
+  Ref<ChessGameManager> lowEloAI;
+  Ref<UIController> ui;
+  Ref<ChessHomeController> home;
+  Ref<PopupResultChess> popupResult;
+  Ref<PopupChosePromote> popupChosePromote;
+
+  int Level = 0, MaxTime = 0;
+  bool botMode = false, BotMove = false, useLowEloAI = false, clearStockfishResource = false;
+  int playerColor = 0, currentPlayerColor = 0;
+  // The managed engine's settings of the level being played (owned by the menu).
+  AISettings* aiSettings = nullptr;
+  ChessMatch match;
+
+  void Awake() override;
+  void Update() override;
+
+  // Builds the board view (tiles, marks, pieces) under `parent`, `size` units wide.
+  void BuildBoard(GameObject* parent, float size, Vec2 at);
+  void ApplyTheme(int theme);
+  int Theme() const { return theme_; }
+  // The sprite of a piece letter ("P".."k") in the current theme.
+  SpritePtr PieceSprite(char letter);
+
+  void StartGame(int level, int time, int pColor);
+  void Start2PGame(int level, int time);
+  void StartPuzzle(const std::string& puzzleFEN, int moveLimit, bool botActive);
+  void Restart();
+  // Resumes a stored match (a copy: the stored one is replaced while it runs); false, with a restart from
+  // its first position or the current FEN, when the record cannot be resumed.
+  bool LoadCachedGame(CachedMatch cached);
+  void ClearAll();
+  void InitCustomGameStage(const std::string& fen, bool isPlayerWhite);
+
+  // Board input (tile -1: off the board).
+  void OnBoardPress(int tile);
+  void OnBoardDrag(Vec2 scenePoint);
+  void OnBoardRelease(int tile);
+  // Tries the move (the selection or the given squares); a player's promotion opens the chooser.
+  bool ValidatePieceMove(int from, int to, bool byComputer, int promotion = -1);
+  void PromotionMove(int from, int to, int code);
+  void OnMoveFromAI(int from, int to, int promotion);
+  void MoveFromStockfish(bool forComputer);
+  void OnButtonHelp();
+  void OnButtonUndoMove();
+  void LoadPastMove(int moveId);
+  void SetInfoForCachedMatch();
+  void CopyFEN();
+  void CopyPGN();
+
+  // A computer move is due, being searched or sliding in: input, undo, hint and jumps wait for it.
+  bool ComputerBusy() const;
+  int SelectedTile() const { return selected_; }
+  // Where a tile is drawn, in scene pixels (for tests and tools).
+  Vec2 TileScreenPoint(int tile) const;
+  int TileAt(Vec2 scenePoint) const;
+  bool ViewIsBlack() const;
+
+ private:
+  void RefreshBoard();
+  void ShowTargets(int from);
+  void HideTargets();
+  void Mirror(const ExecutedMove& move);
+  void AfterPly(const PlyOutcome& out, bool byComputer);
+  void GameOver(const GameResult& result);
+  void PuzzleOver(int result);
+  void SaveGameHistory(int result);
+  void StartMode(ChessGameMode mode, const std::string& fen, int colour, int puzzleLimit = 0);
+  Vec2 TileLocal(int tile) const;
+  Image* PieceAt(int tile) const;
+
+  Ref<GameObject> board_;
+  Ref<GameObject> tilesRoot_;
+  std::array<Ref<Image>, 64> tiles_;
+  std::vector<Ref<Image>> piecePool_;
+  std::array<int, 64> pieceOfTile_{};  // index into piecePool_, -1 none
+  Ref<Image> fromMark_, toMark_, checkMark_, targetHighlight_;
+  std::vector<Ref<Image>> validMovePool_;
+  float tileSize_ = 80;
+  int theme_ = 0;
+  std::array<std::array<SpritePtr, 12>, 3> sprites_;
+
+  int selected_ = -1;
+  bool isDragging_ = false;
+  float botDelay_ = -1;
+  bool waitingForManaged_ = false;
+  struct Slide {
+    int tile = -1;
+    Vec2 from, to;
+    float t = 0;
+  };
+  std::optional<Slide> slide_;
+  std::optional<std::pair<int, int>> pendingPromotion_;
+  int botLevel_ = 0;
+  int puzzleLimit_ = 2;
+};
+
+// Takes the board's touches and hands them to the match controller as tiles.
+class ChessBoardInput : public Component,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler,
+                        public IBeginDragHandler,
+                        public IDragHandler,
+                        public IEndDragHandler {
+ public:
+  Ref<ChessGameController> controller;
+  void OnPointerDown(PointerEventData& e) override;
+  void OnPointerUp(PointerEventData& e) override;
+  void OnBeginDrag(PointerEventData& e) override;
+  void OnDrag(PointerEventData& e) override;
+  void OnEndDrag(PointerEventData& e) override;
+};
+
+}  // namespace twelve::chess

@@ -1,0 +1,162 @@
+// The chess menu (see ChessHomeController.h).
+#include "games/chess/scene/ChessHomeController.h"
+
+#include "games/chess/scene/ChessGameController.h"
+#include "games/chess/scene/ChessPopups.h"
+#include "games/chess/scene/SaveController.h"
+#include "platform/core/GameObject.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/CanvasGroup.h"
+#include "services/PluginController.h"
+#include "shell/ShellHooks.h"
+#include "shell/SoundController.h"
+
+namespace twelve::chess {
+
+Ref<ChessHomeController> ChessHomeController::Instance;
+
+void ChessHomeController::Awake() {
+  if (!Instance) Instance = this;
+}
+
+void ChessHomeController::Show() {
+  if (homeScreen) homeScreen->SetActive(true);
+  if (Group) Group->alpha = 1;
+}
+
+void ChessHomeController::Hide() {
+  if (homeScreen) homeScreen->SetActive(false);
+  if (popupSelectBotLevel && popupSelectBotLevel->gameObject()->activeSelf()) popupSelectBotLevel->Hide();
+}
+
+void ChessHomeController::OnButtonLevel(int level, bool useLowEloBot) {
+  if (!game) return;
+  level = std::clamp(level, 0, kLastLevel);
+  currentBotLevel = level;
+  Hide();
+  game->FEN = startFen;
+  game->useLowEloAI = level < 3 || useLowEloBot;
+  int pColor = popupSelectBotLevel ? popupSelectBotLevel->pColor : 0;
+  if (game->useLowEloAI && level < static_cast<int>(listLowEloSettings.size())) {
+    game->aiSettings = listLowEloSettings[level].get();
+    game->StartGame(0, 0, pColor);
+  } else {
+    game->useLowEloAI = false;
+    BotLevel bot = level < static_cast<int>(botLevels.size()) ? botLevels[level] : BotLevel{20, 150};
+    game->StartGame(bot.skill, bot.time, pColor);
+  }
+}
+
+void ChessHomeController::OnButtonNextBotLevel() {
+  int next = std::min(currentBotLevel + 1, kLastLevel);
+  OnButtonLevel(next, next < 3);
+}
+
+void ChessHomeController::OnButtonPlayWithBot(const std::string& fen) {
+  startFen = fen;
+  if (fromPuzzle) {
+    fromPuzzle = false;
+  } else if (Prefs::GetInt("CachedBotMatch", 0) == 1 && SaveController::Instance && popupConfirm) {
+    popupConfirm->Ask("CONTINUE", "Do you want to continue your last game?", [this] { LoadCachedGame(); },
+                      [this] { NewGame(); });
+    return;
+  }
+  if (popupSelectBotLevel)
+    popupSelectBotLevel->ShowLevels(SaveController::Instance ? SaveController::Instance->currentUnlockedLevel : 0);
+}
+
+void ChessHomeController::OnButton2P(const std::string& fen) {
+  if (!game) return;
+  game->FEN = fen;
+  Hide();
+  game->Start2PGame(0, 20);
+}
+
+void ChessHomeController::LoadCachedGame() {
+  if (!game || !SaveController::Instance) return;
+  // A copy: starting the match clears the stored record.
+  CachedMatch cached = SaveController::Instance->cachedBotMatch;
+  Hide();
+  game->LoadCachedGame(cached);
+}
+
+void ChessHomeController::NewGame() {
+  if (SaveController::Instance) SaveController::Instance->ClearCachedBotMatch();
+  if (popupSelectBotLevel)
+    popupSelectBotLevel->ShowLevels(SaveController::Instance ? SaveController::Instance->currentUnlockedLevel : 0);
+}
+
+void ChessHomeController::BackToHome() {
+  if (game) game->match.Stop();
+  Show();
+}
+
+void ChessHomeController::OnButtonBackWhilePlay() {
+  if (game && game->match.Started()) {
+    if (game->match.Mode() == ChessGameMode::PVE && !game->match.Notations().empty()) game->SetInfoForCachedMatch();
+    game->match.Stop();
+  }
+  Show();
+}
+
+void ChessHomeController::OnButtonSetting() {
+  if (SoundController::Instance) SoundController::Instance->PlaySoundClick();
+  ShellHooks::ShowSetting();
+}
+
+void ChessHomeController::OnButtonRestart() {
+  if (!popupConfirm || !game) return;
+  popupConfirm->Ask("RESTART", "Do you want to start new game", [this] {
+    if (PluginController::Instance) PluginController::Instance->ShowAdsWhenRestart();
+    game->Restart();
+  });
+}
+
+void ChessHomeController::OnButtonBack() {
+  if (SoundController::Instance) SoundController::Instance->PlaySoundClick();
+  ShellHooks::GoHome(false);
+}
+
+void ChessHomeController::ShowNotice(const std::string& title, const std::string& content) {
+  if (popupConfirm) popupConfirm->Ask(title, content, nullptr);
+}
+
+void ChessHomeController::CheckUnlockBotLevel() {
+  SaveController* save = SaveController::Instance.get();
+  if (!save || currentBotLevel != save->currentUnlockedLevel) return;
+  if (currentBotLevel == 1 && PluginController::Instance) PluginController::Instance->RequestReview();
+  Sdk::Analytics().LogEvent("Pass_Level_" + std::to_string(currentBotLevel));
+  save->currentUnlockedLevel = currentBotLevel + 1;
+  Prefs::SetInt("UnlockedLevel", save->currentUnlockedLevel);
+}
+
+namespace {
+std::string AddToCount(const std::string& entry, int result) {
+  int counts[3] = {0, 0, 0};
+  std::string repaired = SaveController::RepairStats(entry);
+  size_t start = 0;
+  for (int i = 0; i < 3; i++) {
+    size_t bar = repaired.find('|', start);
+    counts[i] = std::stoi(repaired.substr(start, bar - start));
+    start = bar + 1;
+  }
+  if (result >= 0 && result < 3) counts[result]++;
+  return std::to_string(counts[0]) + "|" + std::to_string(counts[1]) + "|" + std::to_string(counts[2]);
+}
+}  // namespace
+
+void ChessHomeController::UpdateBotStats(int result) {
+  SaveController* save = SaveController::Instance.get();
+  if (!save) return;
+  save->botMatchStats.resize(SaveController::kStatsEntries, "0|0|0");
+  std::string& entry = save->botMatchStats[std::clamp(currentBotLevel, 0, SaveController::kStatsEntries - 1)];
+  entry = AddToCount(entry, result);
+  save->SaveBotMatchStats();
+}
+
+void ChessHomeController::Update2PStats(int result) {
+  if (SaveController::Instance) SaveController::Instance->p2pStats = AddToCount(SaveController::Instance->p2pStats, result);
+}
+
+}  // namespace twelve::chess

@@ -1,0 +1,70 @@
+// The chess menu: computer levels (the managed engine below level 3, the native engine above), two
+// players, the resume prompt for an unfinished match, level unlocks after wins, the per-level result
+// counts, and the way back to the app's home screen.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/chess/engine/AISettings.h"
+#include "platform/core/Component.h"
+
+namespace twelve {
+class CanvasGroup;
+}
+
+namespace twelve::chess {
+
+class ChessGameController;
+class PopupConfirm;
+class PopupSelectBotLevel;
+
+struct BotLevel {
+  int skill = 0;
+  int time = 0;
+};
+
+class ChessHomeController : public Component {
+ public:
+  static Ref<ChessHomeController> Instance;
+  static constexpr int kLastLevel = 20;
+
+  // Scene values.
+  std::vector<std::unique_ptr<AISettings>> listLowEloSettings;
+  std::vector<BotLevel> botLevels;
+  std::string startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+  Ref<GameObject> homeScreen;
+  Ref<CanvasGroup> Group;
+  Ref<PopupSelectBotLevel> popupSelectBotLevel;
+  Ref<PopupConfirm> popupConfirm;
+  Ref<ChessGameController> game;
+  Ref<GameObject> congratFX;
+
+  bool fromPuzzle = false;
+  int currentBotLevel = 0;
+
+  void Awake() override;
+
+  void OnButtonLevel(int level, bool useLowEloBot);
+  void OnButtonNextBotLevel();
+  void OnButtonPlayWithBot(const std::string& fen);
+  void OnButton2P(const std::string& fen);
+  void LoadCachedGame();
+  void NewGame();
+  void BackToHome();
+  void OnButtonBackWhilePlay();
+  void OnButtonSetting();
+  void OnButtonRestart();
+  void OnButtonBack();
+  void ShowNotice(const std::string& title, const std::string& content);
+
+  void CheckUnlockBotLevel();
+  void UpdateBotStats(int result);
+  void Update2PStats(int result);
+
+  void Show();
+  void Hide();
+};
+
+}  // namespace twelve::chess

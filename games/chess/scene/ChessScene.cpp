@@ -1,0 +1,369 @@
+// The chess scene and its scene data: layout, colours, themes, the computer levels and the texts.
+#include "games/chess/scene/ChessScene.h"
+
+#include <string>
+
+#include "games/chess/driver/ChessGameManager.h"
+#include "games/chess/driver/EngineAssets.h"
+#include "games/chess/scene/ChessGameController.h"
+#include "games/chess/scene/ChessHomeController.h"
+#include "games/chess/scene/ChessPopups.h"
+#include "games/chess/scene/ChessSoundManager.h"
+#include "games/chess/scene/SaveController.h"
+#include "games/chess/scene/UIController.h"
+#include "games/common/scene/PopupFrame.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/SafeArea.h"
+#include "platform/ui/Style.h"
+#include "platform/ui/Text.h"
+#include "shell/UiBits.h"
+
+namespace twelve {
+
+using namespace chess;
+
+namespace {
+
+constexpr Color kIndigo = Style::Rgb(0x4F46E5);
+constexpr Color kViolet = Style::Rgb(0x7C3AED);
+constexpr Color kAmber = Style::Rgb(0xF59E0B);
+constexpr Color kTeal = Style::Rgb(0x14B8A6);
+constexpr Color kRose = Style::Rgb(0xF43F5E);
+constexpr Color kSlate = Style::Rgb(0x334155);
+constexpr Color kPanel = Style::Rgb(0x1E1B4B, 0.85f);
+constexpr float kBoardSize = 656;  // 82 units a square
+// Everything stays above the banner space (the lowest 115 units of the 1280).
+constexpr float kButtonsY = -468;
+
+std::vector<BoardTheme> Themes() {
+  return {
+      {Style::Rgb(0xE0E7FF), Style::Rgb(0x818CF8), Style::Rgb(0x312E81), Style::Rgb(0xFDE047, 0.45f),
+       Style::Rgb(0x22C55E, 0.55f), "Default"},
+      {Style::Rgb(0xECFCCB), Style::Rgb(0x4ADE80), Style::Rgb(0x166534), Style::Rgb(0xF472B6, 0.45f),
+       Style::Rgb(0x0EA5E9, 0.55f), "Flat"},
+      {Style::Rgb(0xF0D9B5), Style::Rgb(0xB58863), Style::Rgb(0x5C3A1E), Style::Rgb(0xFACC15, 0.45f),
+       Style::Rgb(0x15803D, 0.5f), "Wood"},
+  };
+}
+
+// The native levels: skill rises from 0 at level 3 to 20 at level 20; the thinking time from 40 ms to
+// the bridge's 150 ms cap.
+std::vector<BotLevel> BotLevels() {
+  std::vector<BotLevel> levels(ChessHomeController::kLastLevel + 1);
+  for (int level = 3; level <= ChessHomeController::kLastLevel; level++)
+    levels[level] = {(level - 3) * 20 / 17, 40 + (level - 3) * 110 / 17};
+  return levels;
+}
+
+GameObject* Stretched(GameObject* parent, const std::string& name) {
+  GameObject* go = UI::CreateObject(name, parent);
+  UI::RectOf(go)->StretchToParent();
+  return go;
+}
+
+Button* NamedButton(GameObject* parent, const std::string& name, const std::string& label, Color accent, Vec2 at,
+                    Vec2 size = {440, 96}) {
+  Button* b = UI::MakeButton(parent, label, accent, size);
+  b->gameObject()->name = name;
+  UI::RectOf(b)->anchoredPosition = at;
+  return b;
+}
+
+Button* IconButton(GameObject* parent, const std::string& name, const std::string& icon, Color accent, Vec2 at) {
+  Button* b = UI::MakeIconButton(parent, UiBits::Icon(icon, 48), accent);
+  b->gameObject()->name = name;
+  UI::RectOf(b)->anchoredPosition = at;
+  return b;
+}
+
+Text* Label(GameObject* parent, const std::string& text, Vec2 at, Vec2 size, float fontSize, Color colour,
+            bool bold = false) {
+  return UI::MakeLabel(parent, text, at, size, fontSize, colour, bold);
+}
+
+GameObject* Panel(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color fill) {
+  GameObject* go = UI::MakePanel(parent, size, fill);
+  go->name = name;
+  UI::RectOf(go)->anchoredPosition = at;
+  return go;
+}
+
+// ---- the popups ----
+
+template <class P>
+P* PopupWithPanel(GameObject* popups, const std::string& name, Vec2 size, const std::string& heading,
+                  Text** title = nullptr) {
+  PopupFrame::Parts parts = PopupFrame::Make(popups, name);
+  auto* popup = parts.root->AddComponent<P>();
+  popup->fade.Group = parts.group;
+  GameObject* panel = Panel(parts.root, "Panel", {}, size, Style::PanelFill);
+  popup->fade.Panel = panel;
+  Text* t = Label(panel, heading, {0, size.y / 2 - 60}, {size.x - 40, 70}, Style::HeaderSize, Style::TextOnLight, true);
+  t->gameObject()->name = "Title";
+  if (title) *title = t;
+  PopupFrame::RaiseBlocker(parts.che);
+  parts.root->SetActive(false);
+  return popup;
+}
+
+PopupConfirm* MakeConfirm(GameObject* popups) {
+  Text* title = nullptr;
+  auto* popup = PopupWithPanel<PopupConfirm>(popups, "PopupConfirm", {560, 400}, "", &title);
+  GameObject* panel = popup->fade.Panel.get();
+  popup->title = title;
+  popup->content = Label(panel, "", {0, 20}, {480, 120}, Style::BodySize, Style::TextOnLight);
+  NamedButton(panel, "ButtonYes", "YES", kTeal, {-120, -120}, {200, 84})->onClick.AddListener([popup] {
+    popup->Hide();
+    if (popup->onYes) popup->onYes();
+  });
+  NamedButton(panel, "ButtonNo", "NO", kRose, {120, -120}, {200, 84})->onClick.AddListener([popup] {
+    popup->Hide();
+    if (popup->onNo) popup->onNo();
+  });
+  return popup;
+}
+
+PopupChosePromote* MakePromote(GameObject* popups, ChessGameController* game) {
+  auto* popup = PopupWithPanel<PopupChosePromote>(popups, "PopupChosePromote", {600, 320}, "PROMOTE");
+  GameObject* panel = popup->fade.Panel.get();
+  for (int i = 0; i < 4; i++) {
+    int code = i + 2;
+    Button* b = NamedButton(panel, "Promote" + std::to_string(code), "", kIndigo, {-210 + i * 140.0f, -30}, {120, 120});
+    Image* img = UiBits::MakeImage(b->gameObject(), "Piece", nullptr, {}, {96, 96});
+    img->preserveAspect = true;
+    popup->choices.push_back(img);
+    b->onClick.AddListener([popup, code] { popup->Choose(code); });
+  }
+  popup->onChosen = [game](int from, int to, int code) { game->PromotionMove(from, to, code); };
+  return popup;
+}
+
+PopupSelectBotLevel* MakeLevels(GameObject* popups, ChessHomeController* home) {
+  auto* popup = PopupWithPanel<PopupSelectBotLevel>(popups, "PopupSelectBotLevel", {640, 980}, "SELECT LEVEL");
+  GameObject* panel = popup->fade.Panel.get();
+  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 440})->onClick.AddListener([popup] {
+    popup->Hide();
+  });
+  const char* names[] = {"WHITE", "BLACK", "RANDOM"};
+  const float xs[] = {-190, 190, 0};
+  for (int c = 0; c < 3; c++) {
+    Button* b = NamedButton(panel, std::string("Colour") + names[c], names[c], kSlate, {xs[c], 330}, {170, 72});
+    popup->colours.push_back(b);
+    b->onClick.AddListener([popup, c] { popup->SelectColour(c); });
+  }
+  for (int i = 0; i < PopupSelectBotLevel::kListedLevels; i++) {
+    int col = i % 3, row = i / 3;
+    Button* b = NamedButton(panel, "Level" + std::to_string(i), "LEVEL " + std::to_string(i + 1), kIndigo,
+                            {-200 + col * 200.0f, 210 - row * 110.0f}, {180, 90});
+    Image* lock = UiBits::MakeImage(b->gameObject(), "Lock", Style::CircleSprite(), {70, 30}, {26, 26}, kRose);
+    popup->rows.push_back(b);
+    popup->locks.push_back(lock);
+    b->onClick.AddListener([popup, home, i] {
+      int unlocked = SaveController::Instance ? SaveController::Instance->currentUnlockedLevel : 0;
+      if (i > unlocked) {
+        home->ShowNotice("Locked stage", "Win atleast one game in previous stage to unlock this stage.");
+        return;
+      }
+      popup->Hide();
+      home->OnButtonLevel(i, false);
+    });
+  }
+  popup->pColor = 0;
+  return popup;
+}
+
+PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
+  PopupFrame::Parts parts = PopupFrame::Make(popups, "PopupResultChess");
+  auto* popup = parts.root->AddComponent<PopupResultChess>();
+  popup->fade.Group = parts.group;
+  GameObject* panel = Panel(parts.root, "Panel", {}, {600, 560}, Style::PanelFill);
+  popup->fade.Panel = panel;
+  popup->title = Label(panel, "", {0, 170}, {540, 90}, Style::TitleSize, Style::TextOnLight, true);
+  popup->subtitle = Label(panel, "", {0, 90}, {540, 60}, Style::BodySize, Style::TextOnLight);
+  popup->next = NamedButton(panel, "ButtonNext", "NEXT LEVEL", kTeal, {0, -10}, {420, 90});
+  popup->next->onClick.AddListener([popup, home] {
+    popup->Hide();
+    home->OnButtonNextBotLevel();
+  });
+  NamedButton(panel, "ButtonRestart", "PLAY AGAIN", kIndigo, {0, -120}, {420, 90})->onClick.AddListener([popup, game] {
+    popup->Hide();
+    game->Restart();
+  });
+  NamedButton(panel, "ButtonMenu", "MENU", kViolet, {0, -225}, {420, 90})->onClick.AddListener([popup, home] {
+    popup->Hide();
+    home->BackToHome();
+  });
+  popup->titleFor = [game](int code) -> std::string {
+    if (code == 3) return "PUZZLE SOLVED";
+    if (code == 4) return "PUZZLE FAILED";
+    if (code == 0) return "DRAW";
+    if (game->match.Mode() == ChessGameMode::PVP) return code == 1 ? "WHITE WINS" : "BLACK WINS";
+    return code == 1 ? "YOU WIN" : "YOU LOSE";
+  };
+  popup->canGoNext = [game, home](int code) {
+    return code == 1 && game->match.Mode() == ChessGameMode::PVE && home->currentBotLevel < ChessHomeController::kLastLevel;
+  };
+  PopupFrame::RaiseBlocker(parts.che);
+  parts.root->SetActive(false);
+  return popup;
+}
+
+ChessPopup* MakeOptions(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
+  auto* popup = PopupWithPanel<ChessPopup>(popups, "PopupGameOption", {600, 760}, "OPTIONS");
+  GameObject* panel = popup->fade.Panel.get();
+  struct Row {
+    const char* name;
+    const char* label;
+    Color colour;
+    std::function<void()> action;
+  } rows[] = {
+      {"ButtonHome", "MENU", kViolet, [home] { home->OnButtonBackWhilePlay(); }},
+      {"ButtonRestartGame", "RESTART", kIndigo, [game] { game->Restart(); }},
+      {"ButtonCopyFen", "COPY FEN", kTeal, [game] { game->CopyFEN(); }},
+      {"ButtonCopyPgn", "COPY PGN", kTeal, [game] { game->CopyPGN(); }},
+      {"ButtonTheme", "BOARD THEME", kAmber, [game] { game->ApplyTheme((game->Theme() + 1) % 3); }},
+  };
+  float y = 200;
+  for (auto& row : rows) {
+    auto action = row.action;
+    NamedButton(panel, row.name, row.label, row.colour, {0, y}, {440, 88})->onClick.AddListener([popup, action] {
+      popup->Hide();
+      action();
+    });
+    y -= 108;
+  }
+  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {240, 330})->onClick.AddListener([popup] {
+    popup->Hide();
+  });
+  return popup;
+}
+
+// ---- the game screen ----
+
+void MakePlayerPanel(GameObject* parent, const std::string& name, float y, UIController::PlayerInfo& info) {
+  GameObject* panel = Panel(parent, name, {0, y}, {660, 88}, kPanel);
+  info.Group = panel->AddComponent<CanvasGroup>();
+  Image* ring = UiBits::MakeImage(panel, "Active", Style::CircleSprite(), {-284, 0}, {80, 80}, kAmber);
+  info.activeAva = ring;
+  info.avatar = UiBits::MakeImage(panel, "Avatar", nullptr, {-284, 0}, {64, 64});
+  info.avatar->preserveAspect = true;
+  info.nameTxt = Label(panel, "", {-150, 0}, {170, 50}, Style::BodySize, Style::TextOnDark, true);
+  GameObject* tray = UI::CreateObject("Tray", panel);
+  UI::RectOf(tray)->sizeDelta = {320, 50};
+  UI::RectOf(tray)->anchoredPosition = {150, 0};
+  info.tray = tray;
+}
+
+void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeController* home, UIController* ui,
+                    ChessPopup* options) {
+  GameObject* screen = Stretched(safe, "GameChess");
+  ui->playUI = screen;
+  IconButton(screen, "ButtonOptions", "common/icons/home.svg", kViolet, {-300, 574})->onClick.AddListener([options] {
+    options->Show();
+  });
+  IconButton(screen, "ButtonSetting", "common/icons/settings.svg", kIndigo, {300, 574})->onClick.AddListener([home] {
+    home->OnButtonSetting();
+  });
+  ui->titleTxt = Label(screen, "CHESS", {0, 594}, {420, 56}, Style::HeaderSize, Style::TextOnDark, true);
+  ui->resultTxt = Label(screen, "", {0, 548}, {420, 40}, Style::BodySize, kAmber, true);
+  MakePlayerPanel(screen, "Player2", 468, ui->player2UI);
+  game->BuildBoard(screen, kBoardSize, {0, 80});
+  MakePlayerPanel(screen, "Player1", -306, ui->player1UI);
+
+  GameObject* view = Panel(screen, "MoveList", {0, -392}, {660, 60}, kPanel);
+  view->AddComponent<RectMask2D>();
+  GameObject* content = UI::CreateObject("Content", view);
+  RectTransform* rt = UI::RectOf(content);
+  rt->anchorMin = rt->anchorMax = {0, 0.5f};
+  rt->pivot = {0, 0.5f};
+  rt->sizeDelta = {0, 56};
+  ui->notationContent = content;
+  ui->notationViewWidth = 660;
+  ui->FENText = Label(screen, "", {0, -600}, {660, 24}, Style::SmallSize - 4, Style::TextOnDarkSoft);
+  ui->FENText->gameObject()->SetActive(false);  // a developer's label, kept for tools
+
+  ui->btnUndo = NamedButton(screen, "ButtonUndo", "UNDO", kIndigo, {-240, kButtonsY}, {200, 80});
+  ui->btnUndo->onClick.AddListener([game] { game->OnButtonUndoMove(); });
+  ui->btnHint = NamedButton(screen, "ButtonHint", "HINT", kAmber, {0, kButtonsY}, {200, 80});
+  ui->btnHint->onClick.AddListener([game] { game->OnButtonHelp(); });
+  ui->btnRestart = NamedButton(screen, "ButtonRestart", "RESTART", kTeal, {240, kButtonsY}, {200, 80});
+  ui->btnRestart->onClick.AddListener([home] { home->OnButtonRestart(); });
+  screen->SetActive(false);
+}
+
+void MakeMenu(GameObject* safe, ChessHomeController* home) {
+  GameObject* menu = Stretched(safe, "HomeChess");
+  home->homeScreen = menu;
+  home->Group = menu->AddComponent<CanvasGroup>();
+  Image* backdrop = menu->AddComponent<Image>();
+  backdrop->color = Style::Rgb(0x1E1B4B);
+  backdrop->raycastTarget = true;
+  IconButton(menu, "ButtonBack", "common/icons/home.svg", kViolet, {-300, 574})->onClick.AddListener([home] {
+    home->OnButtonBack();
+  });
+  IconButton(menu, "ButtonSetting", "common/icons/settings.svg", kIndigo, {300, 574})->onClick.AddListener([home] {
+    home->OnButtonSetting();
+  });
+  UiBits::MakeImage(menu, "Logo", UiBits::Icon("chess/Default/wk.svg", 256), {-70, 350}, {200, 200});
+  UiBits::MakeImage(menu, "LogoQueen", UiBits::Icon("chess/Default/bq.svg", 256), {70, 340}, {180, 180});
+  Label(menu, "CHESS", {0, 190}, {600, 110}, Style::TitleSize + 20, Style::TextOnDark, true);
+  NamedButton(menu, "ButtonPlayWithBot", "PLAY VS COMPUTER", kIndigo, {0, 40})->onClick.AddListener([home] {
+    home->OnButtonPlayWithBot(home->startFen);
+  });
+  NamedButton(menu, "Button2P", "TWO PLAYERS", kTeal, {0, -80})->onClick.AddListener([home] {
+    home->OnButton2P("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  });
+}
+
+}  // namespace
+
+void BuildChessScene(Scene&) {
+  ChessSoundManager::RegisterSounds();
+  GameObject* canvas = UI::CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  UI::MakeGradientBackground(canvas, Style::Rgb(0x1E1B4B), Style::Rgb(0x4C1D95));
+  GameObject* safe = Stretched(canvas, "Safe");
+  safe->AddComponent<SafeArea>();
+  GameObject* popups = UI::CreateObject("CanvasPopup");
+  popups->AddComponent<Canvas>()->sortingOrder = 100;
+
+  GameObject* systems = UI::CreateObject("ChessSystems", canvas);
+  systems->AddComponent<SaveController>();
+  systems->AddComponent<ChessSoundManager>();
+  auto* manager = systems->AddComponent<ChessGameManager>();
+
+  GameObject* controllerObject = UI::CreateObject("ChessGameController", safe);
+  auto* game = controllerObject->AddComponent<ChessGameController>();
+  auto* ui = controllerObject->AddComponent<UIController>();
+  auto* home = controllerObject->AddComponent<ChessHomeController>();
+  game->themes = Themes();
+  game->lowEloAI = manager;
+  game->ui = ui;
+  game->home = home;
+  home->game = game;
+  home->botLevels = BotLevels();
+  auto book = EngineAssets::BookText();
+  for (int level = 0; level < AISettings::numLevels; level++)
+    home->listLowEloSettings.push_back(std::make_unique<AISettings>(AISettings::ForLevel(level, book)));
+  manager->matchLink.usesManagedEngine = [game] { return game->match.Started() && game->useLowEloAI; };
+  manager->matchLink.onMoveFromAI = [game](int from, int to, int promotion) { game->OnMoveFromAI(from, to, promotion); };
+  ui->pieceSprite = [game](char c) { return game->PieceSprite(c); };
+  ui->humanAvatar = UiBits::Icon("chess/Default/wp.svg", 96);
+  ui->computerAvatar = UiBits::Icon("chess/Default/bk.svg", 96);
+  ui->onSelectPly = [game](int ply) { game->LoadPastMove(ply); };
+
+  ChessPopup* options = MakeOptions(popups, game, home);
+  MakeGameScreen(safe, game, home, ui, options);
+  MakeMenu(safe, home);
+  game->popupResult = MakeResult(popups, game, home);
+  game->popupChosePromote = MakePromote(popups, game);
+  home->popupSelectBotLevel = MakeLevels(popups, home);
+  home->popupConfirm = MakeConfirm(popups);
+}
+
+}  // namespace twelve

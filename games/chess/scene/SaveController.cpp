@@ -1,0 +1,104 @@
+// The chess game's saved data (see SaveController.h).
+#include "games/chess/scene/SaveController.h"
+
+#include <cctype>
+
+#include "platform/core/Log.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/Prefs.h"
+#include "services/ArrayPrefs.h"
+
+namespace twelve::chess {
+
+Ref<SaveController> SaveController::Instance;
+
+namespace {
+const char* const kBotMatchFile = "botmatch.bytes";
+const char* const kHistoryFile = "history.bytes";
+const char* const kPuzzleFile = "my_puzzles.bytes";
+}  // namespace
+
+std::string SaveController::PathOf(const std::string& file) { return DataFolder::Path() + "/" + file; }
+
+std::string SaveController::RepairStats(const std::string& entry) {
+  std::string out;
+  size_t start = 0;
+  for (int i = 0; i < 3; i++) {
+    size_t bar = entry.find('|', start);
+    std::string field = start <= entry.size() ? entry.substr(start, bar == std::string::npos ? std::string::npos : bar - start) : "";
+    bool digits = !field.empty() && field.size() < 9;
+    for (char c : field) digits = digits && std::isdigit(static_cast<unsigned char>(c));
+    out += (digits ? field : "0") + (i < 2 ? "|" : "");
+    start = bar == std::string::npos ? entry.size() + 1 : bar + 1;
+  }
+  return out;
+}
+
+void SaveController::Awake() {
+  if (!Instance) Instance = this;
+  Load();
+}
+
+void SaveController::Load() {
+  currentUnlockedLevel = Prefs::GetInt("UnlockedLevel", 0);
+  matchs = Prefs::GetInt("MatchCount", 0);
+  savedPuzzleCount = Prefs::GetInt("PuzzleCount", 0);
+  botMatchStats = ArrayPrefs::GetStringArray("BotMatchStats", "0|0|0", kStatsEntries);
+  botMatchStats.resize(kStatsEntries, "0|0|0");
+  for (auto& entry : botMatchStats) entry = RepairStats(entry);
+  cachedBotMatch = CachedMatch();
+  matchHistoryList.clear();
+  savedPuzzleList.clear();
+  std::string error;
+  if (Prefs::GetInt("CachedBotMatch", 0) == 1) {
+    Record r;
+    if (RecordStream::Read(PathOf(kBotMatchFile), {"CachedMatch"}, r, error)) {
+      cachedBotMatch = ChessRecords::ToCachedMatch(r);
+    } else {
+      Log::Warning("Chess: the cached match could not be read (" + error + "); it is not offered");
+      Prefs::SetInt("CachedBotMatch", 0);
+    }
+  }
+  if (matchs > 0) {
+    std::vector<Record> list;
+    if (RecordStream::Read(PathOf(kHistoryFile), {"MatchHistory"}, list, error)) {
+      for (const auto& r : list) matchHistoryList.push_back(ChessRecords::ToMatchHistory(r));
+    } else {
+      Log::Warning("Chess: the match history could not be read (" + error + ")");
+    }
+  }
+  if (savedPuzzleCount > 0) {
+    std::vector<Record> list;
+    if (RecordStream::Read(PathOf(kPuzzleFile), {"MyPuzzle"}, list, error)) {
+      for (const auto& r : list) savedPuzzleList.push_back(ChessRecords::ToMyPuzzle(r));
+    } else {
+      Log::Warning("Chess: the own puzzles could not be read (" + error + ")");
+    }
+  }
+}
+
+void SaveController::SaveBotMatch() {
+  if (!RecordStream::Write(PathOf(kBotMatchFile), ChessRecords::ToRecord(cachedBotMatch)))
+    Log::Warning("Chess: the cached match could not be written");
+}
+
+void SaveController::SaveListMatch() {
+  std::vector<Record> list;
+  for (const auto& m : matchHistoryList) list.push_back(ChessRecords::ToRecord(m));
+  if (!RecordStream::Write(PathOf(kHistoryFile), list)) Log::Warning("Chess: the match history could not be written");
+}
+
+void SaveController::SaveListPuzzle() {
+  std::vector<Record> list;
+  for (const auto& m : savedPuzzleList) list.push_back(ChessRecords::ToRecord(m));
+  if (!RecordStream::Write(PathOf(kPuzzleFile), list)) Log::Warning("Chess: the own puzzles could not be written");
+}
+
+void SaveController::SaveBotMatchStats() { ArrayPrefs::SetStringArray("BotMatchStats", botMatchStats); }
+
+void SaveController::ClearCachedBotMatch() {
+  cachedBotMatch = CachedMatch();
+  Prefs::SetInt("CachedBotMatch", 0);
+}
+
+}  // namespace twelve::chess

@@ -1,0 +1,170 @@
+// The chess screen's panels, trays and move list (see UIController.h).
+#include "games/chess/scene/UIController.h"
+
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Style.h"
+#include "platform/ui/Text.h"
+#include "shell/UiBits.h"
+
+namespace twelve::chess {
+
+Ref<UIController> UIController::Instance;
+
+namespace {
+constexpr float kRowWidth = 250;
+constexpr float kIconSize = 34;
+constexpr float kIconStep = 15;
+constexpr float kGroupGap = 30;
+constexpr Color kCell = Style::Rgb(0x312E81);
+constexpr Color kCellFocus = Style::Rgb(0xF59E0B);
+}  // namespace
+
+void UIController::Awake() {
+  if (!Instance) Instance = this;
+}
+
+void UIController::Update() {
+  if (timeCountActive) currentTimeCount += Time::deltaTime();
+}
+
+void UIController::InitPlayerInfo(const std::string& player1Name, const std::string& player2Name, bool computerSide) {
+  p1TimeCount = p2TimeCount = currentTimeCount = 0;
+  if (player1UI.nameTxt) player1UI.nameTxt->text = player1Name;
+  if (player2UI.nameTxt) player2UI.nameTxt->text = player2Name;
+  if (player1UI.avatar) player1UI.avatar->sprite = humanAvatar;
+  if (player2UI.avatar) player2UI.avatar->sprite = computerSide ? computerAvatar : humanAvatar;
+  ActivePlayerUI(true, false);
+}
+
+void UIController::ActivePlayerUI(bool player1, bool countTime) {
+  currentTimeCount = player1 ? p1TimeCount : p2TimeCount;
+  for (auto [info, on] : {std::pair{&player1UI, player1}, std::pair{&player2UI, !player1}}) {
+    if (info->Group) info->Group->alpha = on ? 1.0f : 0.55f;
+    if (info->activeAva) info->activeAva->gameObject()->SetActive(on);
+  }
+  if (countTime) timeCountActive = true;
+}
+
+void UIController::StopTimeCount(bool player1) {
+  timeCountActive = false;
+  (player1 ? p1TimeCount : p2TimeCount) = currentTimeCount;
+}
+
+void UIController::SettingUIByGameMode(ChessGameMode mode) {
+  bool play = mode == ChessGameMode::PVE || mode == ChessGameMode::PVP || mode == ChessGameMode::PUZZLE;
+  if (playUI) playUI->SetActive(play);
+  if (watchUI) watchUI->SetActive(mode == ChessGameMode::WATCH);
+  if (btnHint) btnHint->gameObject()->SetActive(mode != ChessGameMode::PVP);
+  if (btnUndo) btnUndo->gameObject()->SetActive(mode != ChessGameMode::PUZZLE);
+}
+
+std::string UIController::PlayerName(bool player1) const {
+  const PlayerInfo& info = player1 ? player1UI : player2UI;
+  return info.nameTxt ? info.nameTxt->text : "";
+}
+
+void UIController::ShowTrays(const std::array<std::array<int, 5>, 2>& trays, bool player1White) {
+  for (int side = 0; side < 2; side++) {
+    GameObject* tray = (side == 0 ? player1UI : player2UI).tray.get();
+    if (!tray) continue;
+    // Player 1's tray holds the pieces taken from the other colour.
+    bool blackPieces = side == 0 ? player1White : !player1White;
+    auto& icons = trayIcons_[side];
+    size_t used = 0;
+    float x = 0;
+    bool anyBefore = false;
+    for (int id = 0; id < 5; id++) {
+      int count = trays[side][id];
+      if (count > 0 && anyBefore) x += kGroupGap;
+      for (int k = 0; k < count; k++) {
+        if (used == icons.size()) {
+          Image* img = UiBits::MakeImage(tray, "Eated", nullptr, {}, {kIconSize, kIconSize});
+          img->preserveAspect = true;
+          icons.push_back(img);
+        }
+        Image* img = icons[used++].get();
+        if (!img) continue;
+        const char letters[] = "pnbrq";
+        char letter = blackPieces ? letters[id] : static_cast<char>(letters[id] - 'a' + 'A');
+        img->sprite = pieceSprite ? pieceSprite(letter) : nullptr;
+        UI::RectOf(img)->anchorMin = UI::RectOf(img)->anchorMax = {0, 0.5f};
+        UI::RectOf(img)->anchoredPosition = {x + kIconSize / 2, 0};
+        img->gameObject()->SetActive(true);
+        x += kIconStep;
+      }
+      if (count > 0) {
+        x += kIconSize - kIconStep;
+        anyBefore = true;
+      }
+    }
+    for (size_t i = used; i < icons.size(); i++)
+      if (icons[i]) icons[i]->gameObject()->SetActive(false);
+  }
+}
+
+void UIController::ShowNotation(const ChessMatch& match) {
+  GameObject* content = notationContent.get();
+  if (!content) return;
+  const auto& notes = match.Notations();
+  int rows = notes.empty() ? 0 : match.NotationCell(static_cast<int>(notes.size()) - 1).first + 1;
+  // Rows are made once and kept; the ones beyond the game are hidden.
+  while (static_cast<int>(rows_.size()) < rows) {
+    int i = static_cast<int>(rows_.size());
+    GameObject* row = UI::CreateObject("Row" + std::to_string(i), content);
+    RectTransform* rt = UI::RectOf(row);
+    rt->anchorMin = rt->anchorMax = {0, 0.5f};
+    rt->sizeDelta = {kRowWidth, 50};
+    rt->anchoredPosition = {i * kRowWidth + kRowWidth / 2, 0};
+    UI::MakeLabel(row, "", {-100, 0}, {50, 40}, Style::SmallSize, Style::TextOnDarkSoft, true)->gameObject()->name = "Number";
+    for (int col = 0; col < 2; col++) {
+      Button* cell = UI::MakeButton(row, "", kCell, {100, 44});
+      cell->gameObject()->name = col == 0 ? "White" : "Black";
+      if (Text* label = cell->gameObject()->GetComponentInChildren<Text>()) {
+        label->fontSize = Style::SmallSize + 2;
+        label->bestFit = true;
+        label->maxSize = Style::SmallSize + 2;
+      }
+      UI::RectOf(cell)->anchoredPosition = {-25 + col * 100.0f, 0};
+    }
+    rows_.push_back(row);
+  }
+  int shownPly = match.CurrentIndex() - 1;
+  for (int i = 0; i < static_cast<int>(rows_.size()); i++) {
+    GameObject* row = rows_[i].get();
+    if (!row) continue;
+    row->SetActive(i < rows);
+    if (i >= rows) continue;
+    if (Text* number = row->transform()->Find("Number") ? row->transform()->Find("Number")->gameObject()->GetComponent<Text>() : nullptr)
+      number->text = std::to_string(i + 1) + ".";
+  }
+  for (auto& row : rows_)
+    for (const char* name : {"White", "Black"})
+      if (row && row->transform()->Find(name)) row->transform()->Find(name)->gameObject()->SetActive(false);
+  for (int ply = 0; ply < static_cast<int>(notes.size()); ply++) {
+    auto [r, col] = match.NotationCell(ply);
+    if (r >= static_cast<int>(rows_.size()) || !rows_[r]) continue;
+    Transform* t = rows_[r]->transform()->Find(col == 0 ? "White" : "Black");
+    if (!t) continue;
+    GameObject* cellObject = t->gameObject();
+    cellObject->SetActive(true);
+    Button* cell = cellObject->GetComponent<Button>();
+    if (Text* label = cellObject->GetComponentInChildren<Text>()) label->text = notes[ply];
+    if (Image* img = cellObject->GetComponent<Image>()) img->color = ply == shownPly ? kCellFocus : kCell;
+    cell->onClick.RemoveAllListeners();
+    cell->onClick.AddListener([this, ply] {
+      if (onSelectPly) onSelectPly(ply + 1);
+    });
+  }
+  // The newest row stays in view.
+  float width = rows * kRowWidth;
+  UI::RectOf(content)->anchoredPosition = {std::min(0.0f, notationViewWidth - width - 10), 0};
+}
+
+void UIController::SetResult(const std::string& text) {
+  if (resultTxt) resultTxt->text = text;
+}
+
+}  // namespace twelve::chess

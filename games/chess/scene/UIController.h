@@ -1,0 +1,73 @@
+// The chess screen beside the board: the two player panels with the turn highlight and their clocks,
+// the two trays of captured pieces, the sideways move list in which a tap jumps back to that position,
+// the result and FEN labels, and the mode-dependent buttons.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "games/chess/rules/ChessMatch.h"
+#include "platform/core/Component.h"
+#include "platform/gfx/Sprite.h"
+
+namespace twelve {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace twelve
+
+namespace twelve::chess {
+
+class UIController : public Component {
+ public:
+  static Ref<UIController> Instance;
+
+  struct PlayerInfo {
+    Ref<CanvasGroup> Group;
+    Ref<Text> nameTxt;
+    Ref<Image> activeAva;  // the highlight of the side to move
+    Ref<Image> avatar;
+    Ref<GameObject> tray;  // where the captured-piece icons go
+  };
+
+  // Scene values.
+  Ref<Text> resultTxt, FENText, titleTxt;
+  PlayerInfo player1UI, player2UI;
+  Ref<GameObject> notationContent;  // the strip of move rows, inside a clipping viewport
+  float notationViewWidth = 660;
+  Ref<GameObject> playUI, watchUI;
+  Ref<Button> btnUndo, btnHint, btnRestart;
+  SpritePtr humanAvatar, computerAvatar;
+  // The piece sprite of a letter ("P".."k") in the current theme.
+  std::function<SpritePtr(char)> pieceSprite;
+  // A tap on a move cell: the position after that ply.
+  std::function<void(int)> onSelectPly;
+
+  float p1TimeCount = 0, p2TimeCount = 0, currentTimeCount = 0;
+  bool timeCountActive = false;
+
+  void Awake() override;
+  void Update() override;
+
+  void InitPlayerInfo(const std::string& player1Name, const std::string& player2Name, bool computerSide);
+  void ActivePlayerUI(bool player1, bool countTime);
+  void StopTimeCount(bool player1);
+  void SettingUIByGameMode(ChessGameMode mode);
+  // The trays from the counts (tray 0 holds player 1's captures); `player1White` picks the icons' colours.
+  void ShowTrays(const std::array<std::array<int, 5>, 2>& trays, bool player1White);
+  // The move list from the match's texts, the current position's cell marked.
+  void ShowNotation(const ChessMatch& match);
+  void SetResult(const std::string& text);
+
+  std::string PlayerName(bool player1) const;
+
+ private:
+  std::array<std::vector<Ref<Image>>, 2> trayIcons_;
+  std::vector<Ref<GameObject>> rows_;
+  float rowsShown_ = 0;
+};
+
+}  // namespace twelve::chess

@@ -1,0 +1,137 @@
+// The chess scene played headless: the menu and level list, moves by taps, whole games against a managed
+// and a native level, two players with undo, and a match left and resumed.
+#include <algorithm>
+#include <filesystem>
+
+#include "games/chess/scene/UIController.h"
+#include "platform/core/Log.h"
+#include "tests/games/chess/scene/ChessSceneFixture.h"
+
+namespace twelve::chess::test {
+namespace {
+
+std::string Shot(const std::string& name) {
+  std::filesystem::create_directories(std::string(TWELVE_BINARY_DIR) + "/screenshots");
+  return std::string(TWELVE_BINARY_DIR) + "/screenshots/chess_" + name + ".png";
+}
+
+TEST_F(ChessSceneTest, TheLevelListStartsAManagedLevelAndTapsMovePieces) {
+  ASSERT_TRUE(harness->Tap("ButtonPlayWithBot"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(Shown("PopupSelectBotLevel"));
+  ASSERT_TRUE(harness->Screenshot(Shot("levels")));
+  ASSERT_TRUE(harness->Tap("Level1"));
+  harness->Seconds(0.4);
+  EXPECT_TRUE(Shown("PopupConfirm")) << "a locked level shows the notice";
+  ASSERT_TRUE(harness->Tap("ButtonYes"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(harness->Tap("Level0"));
+  harness->Frames(2);
+  ASSERT_TRUE(Game()->match.Started());
+  EXPECT_EQ(Game()->match.Mode(), ChessGameMode::PVE);
+  EXPECT_TRUE(Game()->useLowEloAI);
+  auto names = fakes.analytics->Names();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Play_Chess"), 1);
+
+  TapMove("e2", "e4");
+  ASSERT_EQ(Game()->match.Notations(), (std::vector<std::string>{"e4"}));
+  ASSERT_TRUE(WaitForPlayerTurn(12));
+  EXPECT_EQ(Game()->match.Notations().size(), 2u) << "the managed engine answered";
+  // A tap on an own piece marks its targets; a tap on an illegal square keeps the position.
+  harness->TapAt(Game()->TileScreenPoint(Sq("g1")));
+  EXPECT_EQ(Game()->SelectedTile(), Sq("g1"));
+  ASSERT_TRUE(harness->Screenshot(Shot("game_selected")));
+  harness->TapAt(Game()->TileScreenPoint(Sq("g4")));
+  EXPECT_EQ(Game()->match.Notations().size(), 2u);
+}
+
+// The player's side plays the native engine's best move at full strength, so the game ends quickly.
+void PlayToTheEnd(ChessSceneTest* t, SceneHarness& harness, ChessGameController* game, int maxPlies) {
+  for (int ply = 0; ply < maxPlies && game->match.Started(); ply++) {
+    ASSERT_TRUE(harness.RunUntil(
+        [game] { return !game->match.Started() || (game->match.PlayerTurn() && !game->ComputerBusy()); }, 20));
+    if (!game->match.Started()) break;
+    ChessSearch search{game->match.FENHistoryList()[game->match.CurrentIndex()], {}, 20, 30, 0};
+    auto best = Sdk::ChessEngine()->Search(search);
+    ASSERT_TRUE(best && !best->bestMove.empty());
+    int from = ChessTable::SquareFromName(best->bestMove.substr(0, 2));
+    int to = ChessTable::SquareFromName(best->bestMove.substr(2, 2));
+    ASSERT_TRUE(game->ValidatePieceMove(from, to, false, 5)) << best->bestMove;
+  }
+  (void)t;
+}
+
+TEST_F(ChessSceneTest, WholeGamesAgainstLevel1AndLevel6EndWithTheResultPopup) {
+  if (!dynamic_cast<UciChessEngine*>(Sdk::ChessEngine().get())) GTEST_SKIP() << "no native engine installed";
+  for (int level : {0, 5}) {
+    Home()->OnButtonLevel(level, false);
+    harness->Frames(1);
+    ASSERT_EQ(Game()->useLowEloAI, level < 3);
+    PlayToTheEnd(this, *harness, Game(), 200);
+    ASSERT_FALSE(Game()->match.Started()) << "level " << level;
+    EXPECT_EQ(Game()->match.ResultStr(), "1-0") << "level " << level;
+    harness->Seconds(2.5);
+    EXPECT_TRUE(Shown("PopupResultChess"));
+    if (level == 0) ASSERT_TRUE(harness->Screenshot(Shot("result")));
+    EXPECT_EQ(SaveController::Instance->currentUnlockedLevel, level == 0 ? 1 : 1) << "only the highest level unlocks";
+    harness->Tap("ButtonMenu");
+    harness->Seconds(0.5);
+  }
+  EXPECT_EQ(SaveController::Instance->botMatchStats[0], "0|1|0");
+  EXPECT_EQ(SaveController::Instance->botMatchStats[5], "0|1|0");
+  EXPECT_EQ(Prefs::GetInt("MatchCount", 0), 2);
+  EXPECT_EQ(Prefs::GetInt("CachedBotMatch", 0), 0) << "a finished game is not offered for resuming";
+}
+
+TEST_F(ChessSceneTest, TwoPlayersUndoOnePlyAndTheMoveListJumps) {
+  ASSERT_TRUE(harness->Tap("Button2P"));
+  harness->Frames(2);
+  ASSERT_EQ(Game()->match.Mode(), ChessGameMode::PVP);
+  EXPECT_FALSE(Shown("ButtonHint"));
+  TapMove("e2", "e4");
+  TapMove("e7", "e5");
+  TapMove("g1", "f3");
+  EXPECT_EQ(Game()->match.Notations(), (std::vector<std::string>{"e4", "e5", "Nf3"}));
+  ASSERT_TRUE(harness->Screenshot(Shot("two_players")));
+  ASSERT_TRUE(harness->Tap("ButtonUndo"));
+  EXPECT_EQ(Game()->match.Notations().size(), 2u);
+  EXPECT_FALSE(Game()->match.Table().isBlack);
+  ASSERT_TRUE(harness->Tap("ButtonUndo"));
+  EXPECT_EQ(Game()->match.Notations().size(), 1u);
+  // A tap on e4 in the move list shows the position after it; a move there replaces the rest.
+  TapMove("d7", "d5");
+  GameObject* row = harness->Find("Row0");
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(harness->Tap(row->transform()->Find("White")->gameObject()));
+  EXPECT_EQ(Game()->match.CurrentIndex(), 1);
+  TapMove("c7", "c5");
+  EXPECT_EQ(Game()->match.Notations(), (std::vector<std::string>{"e4", "c5"}));
+}
+
+TEST_F(ChessSceneTest, AMatchLeftMidwayResumesAfterTheSceneIsOpenedAgain) {
+  Home()->OnButtonLevel(0, false);
+  harness->Frames(1);
+  TapMove("d2", "d4");
+  ASSERT_TRUE(WaitForPlayerTurn(12));
+  std::vector<std::string> fens = Game()->match.FENHistoryList();
+  ASSERT_EQ(fens.size(), 3u);
+  ASSERT_TRUE(harness->Tap("ButtonOptions"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(harness->Tap("ButtonHome"));
+  harness->Seconds(0.4);
+  EXPECT_EQ(Prefs::GetInt("CachedBotMatch", 0), 1);
+
+  Reopen();
+  ASSERT_TRUE(harness->Tap("ButtonPlayWithBot"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(Shown("PopupConfirm"));
+  ASSERT_TRUE(harness->Tap("ButtonYes"));
+  harness->Frames(2);
+  ASSERT_TRUE(Game()->match.Started());
+  EXPECT_EQ(Game()->match.FENHistoryList(), fens);
+  EXPECT_EQ(Prefs::GetInt("CachedBotMatch", 0), 1) << "a resumed match stays resumable";
+  EXPECT_TRUE(Game()->match.PlayerTurn());
+}
+
+}  // namespace
+}  // namespace twelve::chess::test
