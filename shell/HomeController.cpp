@@ -77,7 +77,7 @@ void HomeController::SetBottom() {
   ShellServices& services = ShellServices::Get();
   if (services.HomeBanner() != 0) {
     services.ShowBanner();
-    offset = kBannerSpace;
+    offset = Style::BannerSpace;
   }
   if (ImageBottom) ImageBottom->anchoredPosition = {0, offset};
   if (ScrollGame) ScrollGame->SetLowerLeftInset({ScrollGame->lowerLeftInset().x, offset});

@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Style.h"
 #include "shell/Medals.h"
 
 namespace twelve {
@@ -86,7 +87,8 @@ class HomeController : public Component {
   void Start() override;
   void Update() override;
 
-  static constexpr float kBannerSpace = 115;
+  // The banner strip is `Style::BannerSpace`; this older name stays for the game code already using it.
+  static constexpr float kBannerSpace = Style::BannerSpace;
   static constexpr float kPopupLift = 95;
   static constexpr float kArrowSpacing = 40;
   static constexpr float kDriftLimit = 100;

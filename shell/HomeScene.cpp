@@ -17,13 +17,13 @@
 #include "shell/SettingController.h"
 #include "shell/ShellServices.h"
 #include "shell/SoundController.h"
-#include "shell/UiBits.h"
+#include "platform/ui/Placement.h"
 
 namespace twelve {
 namespace {
 
-using UiBits::Icon;
-using UiBits::MakeImage;
+using UI::Icon;
+using UI::MakeImage;
 
 // Layout of the list, in reference pixels.
 constexpr float kHeaderHeight = 176;
@@ -40,19 +40,9 @@ constexpr Color kCardTitle = Style::TextOnLight;
 constexpr Color kCardTagline = Style::Rgb(0x6B7280);
 constexpr Color kSettingsAccent = Style::Rgb(0x7C3AED);
 
-GameObject* MakeCanvas(GameObject* parent, const std::string& name, int sortingOrder) {
-  GameObject* go = UI::CreateObject(name, parent);
-  Canvas* canvas = go->AddComponent<Canvas>();
-  canvas->sortingOrder = sortingOrder;
-  return go;
-}
-
 // One medal row: five medal slots with the medal images over them, an invisible hit area for touches.
 ItemAchievement* MakeMedalRow(GameObject* card, Vec2 centre) {
-  GameObject* row = UI::CreateObject("Medals", card);
-  RectTransform* rt = UI::RectOf(row);
-  rt->anchoredPosition = centre;
-  rt->sizeDelta = {kMedalSpacing * 5, kMedalSize + 10};
+  GameObject* row = UI::MakeObject(card, "Medals", centre, {kMedalSpacing * 5, kMedalSize + 10});
   Image* hit = row->AddComponent<Image>();
   hit->color = Color::Clear();
   auto* item = row->AddComponent<ItemAchievement>();
@@ -124,20 +114,19 @@ GameObject* BuildDriftLayer(GameObject* canvasHome) {
 }
 
 void BuildHomeCanvas(GameObject* root, Controller* controller) {
-  GameObject* canvasHome = MakeCanvas(root, "CanvasHome", 0);
+  GameObject* canvasHome = UI::MakeCanvas(root, "CanvasHome", 0);
   controller->CanvasHome = canvasHome;
   auto* home = canvasHome->AddComponent<HomeController>();
 
   UI::MakeGradientBackground(canvasHome, Style::BackgroundTop, Style::BackgroundBottom);
   home->Background = BuildDriftLayer(canvasHome)->transform();
 
-  GameObject* safe = UI::CreateObject("SafeArea", canvasHome);
-  UI::RectOf(safe)->StretchToParent();
+  GameObject* safe = UI::MakeStretched(canvasHome, "SafeArea");
   safe->AddComponent<SafeArea>();
 
   // Header: the app's name and the settings button.
   GameObject* header = UI::CreateObject("Header", safe);
-  UiBits::PinTop(UI::RectOf(header), 0, kHeaderHeight);
+  UI::PinTop(UI::RectOf(header), 0, kHeaderHeight);
   UI::MakeLabel(header, "Twelve", {-110, 22}, {420, 72}, Style::TitleSize, Style::TextOnDark, true, TextAlign::MiddleLeft);
   UI::MakeLabel(header, "Twelve games, one tap away", {-110, -36}, {420, 34}, 24, Style::TextOnDarkSoft, false,
             TextAlign::MiddleLeft);
@@ -163,7 +152,7 @@ void BuildHomeCanvas(GameObject* root, Controller* controller) {
 
   GameObject* content = UI::CreateObject("Content", scroll);
   RectTransform* contentRt = UI::RectOf(content);
-  UiBits::PinTop(contentRt, 0,
+  UI::PinTop(contentRt, 0,
                  kListPadTop + kGameCount * kCardHeight + (kGameCount - 1) * kCardGap + kListPadBottom);
   auto* layout = content->AddComponent<VerticalLayoutGroup>();
   layout->spacing = kCardGap;
@@ -183,7 +172,7 @@ void BuildHomeCanvas(GameObject* root, Controller* controller) {
 
   // The bottom fade over the list's end; it rises above the banner when the home banner is on.
   GameObject* bottom = UI::CreateObject("ImageBottom", safe);
-  UiBits::PinBottom(UI::RectOf(bottom), 130);
+  UI::PinBottom(UI::RectOf(bottom), 130);
   Image* fade = bottom->AddComponent<Image>();
   fade->sprite = Sprite::FromFile("common/bottom_fade.svg", {64, 128});
   fade->raycastTarget = false;
@@ -209,10 +198,7 @@ void BuildHomeCanvas(GameObject* root, Controller* controller) {
 // One switch row of the settings popup.
 CanvasGroup* MakeToggleRow(GameObject* panel, const std::string& name, const std::string& label, const char* icon,
                            float y, Ref<GameObject>& on, Ref<GameObject>& off, std::function<void()> onClick) {
-  GameObject* row = UI::CreateObject(name, panel);
-  RectTransform* rt = UI::RectOf(row);
-  rt->anchoredPosition = {0, y};
-  rt->sizeDelta = {500, 100};
+  GameObject* row = UI::MakeObject(panel, name, {0, y}, {500, 100});
   Image* bg = row->AddComponent<Image>();
   bg->sprite = Style::RoundedSprite();
   bg->type = Image::Type::Sliced;
@@ -234,9 +220,8 @@ CanvasGroup* MakeToggleRow(GameObject* panel, const std::string& name, const std
 }  // namespace
 
 void HomeScene::BuildSettingsPopup(GameObject* root) {
-  GameObject* canvas = MakeCanvas(root, "CanvasPopup", 500);
-  GameObject* popup = UI::CreateObject("SettingPopup", canvas);
-  UI::RectOf(popup)->StretchToParent();
+  GameObject* canvas = UI::MakeCanvas(root, "CanvasPopup", 500);
+  GameObject* popup = UI::MakeStretched(canvas, "SettingPopup");
   auto* group = popup->AddComponent<CanvasGroup>();
   group->alpha = 0;
   auto* settings = popup->AddComponent<SettingController>();
@@ -291,7 +276,7 @@ void HomeScene::BuildSettingsPopup(GameObject* root) {
 namespace {
 
 void BuildCurtain(GameObject* root, Controller* controller) {
-  GameObject* canvas = MakeCanvas(root, "CanvasCurtain", 1000);
+  GameObject* canvas = UI::MakeCanvas(root, "CanvasCurtain", 1000);
   GameObject* curtain = UI::MakeGradientBackground(canvas, Style::BackgroundTop, Style::Rgb(0x2E1065));
   curtain->name = "SceneTrans";
   auto* group = curtain->AddComponent<CanvasGroup>();
@@ -299,8 +284,7 @@ void BuildCurtain(GameObject* root, Controller* controller) {
   controller->SceneTrans = group;
   curtain->SetActive(false);
 
-  GameObject* che = UI::CreateObject("Che", canvas);
-  UI::RectOf(che)->StretchToParent();
+  GameObject* che = UI::MakeStretched(canvas, "Che");
   Image* blocker = che->AddComponent<Image>();
   blocker->color = Color::Clear();
   blocker->raycastTarget = true;

@@ -7,7 +7,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/GameScenes.h"
 #include "shell/SoundController.h"
-#include "shell/UiBits.h"
+#include "platform/ui/Placement.h"
 
 namespace twelve {
 namespace {
@@ -26,7 +26,7 @@ void PlaceholderScene::Build(Scene&, int gameId) {
   UI::MakeGradientBackground(canvas, Shade(accent, 0.75f), Shade(accent, 0.3f));
 
   GameObject* panel = UI::MakePanel(canvas, {560, 640});
-  UiBits::MakeImage(panel, "Icon", UiBits::Icon(game.icon, 200), {0, 150}, {200, 200});
+  UI::MakeImage(panel, "Icon", UI::Icon(game.icon, 200), {0, 150}, {200, 200});
   UI::MakeLabel(panel, game.title, {0, -10}, {500, 70}, 48, Style::TextOnLight, true);
   UI::MakeLabel(panel, "This game is on its way", {0, -70}, {500, 40}, Style::BodySize, Style::Rgb(0x6B7280));
 

@@ -13,31 +13,7 @@ namespace twelve {
 namespace {
 
 using W = Waveform;
-
-Envelope Struck(float attack, float decay, float release = 0.02f) { return {attack, decay, 0.0f, release}; }
-Envelope Held(float attack, float decay, float sustain, float release) { return {attack, decay, sustain, release}; }
-
-SoundPart Filtered(SoundPart p, float highPass, float lowPass) {
-  p.highPass = highPass;
-  p.lowPass = lowPass;
-  return p;
-}
-
-SoundPart At(SoundPart p, float start) {
-  p.start = start;
-  return p;
-}
-
-// A part played once per note of a little score (pitches in semitones from A4).
-SoundPart Melody(W wave, std::vector<std::pair<float, float>> startAndSemitone, float noteLength, Envelope env,
-                 float gain = 1) {
-  SoundPart p = Tone(wave, 440, 440, noteLength, env, gain);
-  for (auto [start, semitone] : startAndSemitone)
-    p.notes.push_back(Note{start, noteLength, SemitonesFromA4(semitone), 1});
-  return p;
-}
-
-SoundRecipe Recipe(std::vector<SoundPart> parts, float gain) { return SoundRecipe{std::move(parts), gain}; }
+using namespace SoundParts;
 
 void RegisterAll() {
   auto add = [](const char* name, SoundRecipe r) { SoundLibrary::Register(name, std::move(r)); };

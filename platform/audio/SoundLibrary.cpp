@@ -14,19 +14,9 @@ struct Entry {
   unsigned revision = 0;
 };
 
-SoundPart Filtered(SoundPart p, float highPass, float lowPass) {
-  p.highPass = highPass;
-  p.lowPass = lowPass;
-  return p;
-}
-
-SoundRecipe Recipe(std::vector<SoundPart> parts, float gain) { return SoundRecipe{std::move(parts), gain}; }
-
-// A plucked or struck envelope: quick attack, falling to nothing over `decay`.
-Envelope Struck(float attack, float decay, float release = 0.02f) { return {attack, decay, 0.0f, release}; }
-
 std::map<std::string, Entry> BuiltIns() {
   using W = Waveform;
+  using namespace SoundParts;
   std::map<std::string, Entry> lib;
   auto add = [&lib](const char* name, SoundRecipe r) { lib[name] = Entry{std::move(r), 1}; };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace twelve {
@@ -72,5 +73,44 @@ inline SoundPart Tone(Waveform wave, float startFrequency, float endFrequency, f
 
 // Frequency of a note counted in semitones from A4 (440 Hz): 3 is C5, -9 is C4.
 inline float SemitonesFromA4(float semitones) { return 440.0f * std::pow(2.0f, semitones / 12.0f); }
+
+// The shapes every sound file builds its recipes from, next to `Tone`. In their own namespace so a
+// file's local helpers of the same name never collide with them: `using namespace SoundParts;`.
+namespace SoundParts {
+
+// A plucked or struck envelope: a quick attack, then falling to nothing over `decay`.
+inline Envelope Struck(float attack, float decay, float release = 0.02f) { return {attack, decay, 0.0f, release}; }
+// An envelope that holds `sustain` (0..1) until the part's held time ends.
+inline Envelope Held(float attack, float decay, float sustain, float release) {
+  return {attack, decay, sustain, release};
+}
+
+// The part limited to a band: cut-offs in Hz, 0 leaves that side open (filtered noise for hiss, thuds, rasps).
+inline SoundPart Filtered(SoundPart p, float highPass, float lowPass) {
+  p.highPass = highPass;
+  p.lowPass = lowPass;
+  return p;
+}
+
+// The part starting `start` seconds into the sound.
+inline SoundPart At(SoundPart p, float start) {
+  p.start = start;
+  return p;
+}
+
+// A part played once per note of a little score: (start in seconds, pitch in semitones from A4) pairs,
+// each note `noteLength` long.
+inline SoundPart Melody(Waveform wave, std::vector<std::pair<float, float>> startAndSemitone, float noteLength,
+                        Envelope envelope = {}, float gain = 1) {
+  SoundPart p = Tone(wave, 440, 440, noteLength, envelope, gain);
+  for (auto [start, semitone] : startAndSemitone)
+    p.notes.push_back(Note{start, noteLength, SemitonesFromA4(semitone), 1});
+  return p;
+}
+
+// A recipe from its parts and peak level.
+inline SoundRecipe Recipe(std::vector<SoundPart> parts, float gain) { return SoundRecipe{std::move(parts), gain}; }
+
+}  // namespace SoundParts
 
 }  // namespace twelve

@@ -47,6 +47,8 @@ inline constexpr float BodySize = 26;
 inline constexpr float SmallSize = 20;
 // The smallest touch target.
 inline constexpr float MinTouch = 88;
+// The strip at the bottom of every screen where the banner ad goes: controls stay above it.
+inline constexpr float BannerSpace = 115;
 
 // The accent of a game by id: 0 tic-tac-toe, 1 water sort, 2 air hockey, 3 hexa fall, 4 pool, 5 chess,
 // 6 knife thrower, 7 block puzzle, 8 dice merge, 9 tile match, 10 ludo, 11 carrom. Unknown ids get a

@@ -176,8 +176,8 @@ class HomeWithoutMedals : public HomeScreenTest {
 TEST_F(HomeWithoutMedals, HiddenRowsStillFillAndTheBannerSpaceIsKept) {
   for (auto& row : home().ListItemAchievement) EXPECT_FALSE(row->gameObject()->activeSelf());
   EXPECT_EQ(home().ListItemAchievement[0]->ImageMedel[0]->color.a, 1);
-  EXPECT_EQ(home().ImageBottom->anchoredPosition, (Vec2{0, HomeController::kBannerSpace}));
-  EXPECT_EQ(home().ScrollGame->lowerLeftInset().y, HomeController::kBannerSpace);
+  EXPECT_EQ(home().ImageBottom->anchoredPosition, (Vec2{0, Style::BannerSpace}));
+  EXPECT_EQ(home().ScrollGame->lowerLeftInset().y, Style::BannerSpace);
   fake.homeBanner = 0;
   home().SetBottom();
   EXPECT_EQ(home().ImageBottom->anchoredPosition, (Vec2{0, 0}));

@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
-#include "shell/UiBits.h"
+#include "platform/ui/Placement.h"
 
 namespace twelve {
 namespace {
@@ -20,7 +20,7 @@ constexpr Color kTrack = Style::Rgb(0xE2E8F0);
 constexpr float kStep = PopupSelectDiffiCulty::kKnobStep;
 
 Image* Shape(GameObject* parent, const std::string& name, SpritePtr sprite, Vec2 at, Vec2 size) {
-  Image* img = UiBits::MakeImage(parent, name, std::move(sprite), at, size);
+  Image* img = UI::MakeImage(parent, name, std::move(sprite), at, size);
   img->preserveAspect = false;
   return img;
 }
@@ -35,7 +35,7 @@ PopupSelectDiffiCulty* MakeDifficultyChooser(GameObject* canvas, int typeDifficu
   GameObject* panel = UI::MakePanel(popup->gameObject(), {640, 660});
   PopupFrame::RaiseBlocker(popup->Che.get());
   UI::MakeLabel(panel, "DIFFICULTY", {0, 262}, {420, 56}, Style::HeaderSize, Style::TextOnLight, true);
-  popup->ImageDifficult = UiBits::MakeImage(panel, "ImageDifficult", UiBits::Icon("tictactoe/robot.svg", 160),
+  popup->ImageDifficult = UI::MakeImage(panel, "ImageDifficult", UI::Icon("tictactoe/robot.svg", 160),
                                             {0, 130}, {160, 160});
   Text* caption = UI::MakeLabel(panel, "MEDIUM", {0, 10}, {400, 64}, Style::TitleSize, Style::Warning, true);
   caption->gameObject()->name = "TextDifficult";
@@ -72,7 +72,7 @@ PopupSelectDiffiCulty* MakeDifficultyChooser(GameObject* canvas, int typeDifficu
   ok->gameObject()->name = "ButtonOk";
   UI::RectOf(ok)->anchoredPosition = {0, -250};
   ok->onClick.AddListener([popup] { popup->OnButtonOk(); });
-  Button* close = UI::MakeIconButton(panel, UiBits::Icon("common/icons/close.svg", 64), kSoftGrey, 72);
+  Button* close = UI::MakeIconButton(panel, UI::Icon("common/icons/close.svg", 64), kSoftGrey, 72);
   close->gameObject()->name = "ButtonClose";
   UI::RectOf(close)->anchoredPosition = {272, 282};
   close->onClick.AddListener([popup] { popup->OnButtonClose(); });

@@ -32,9 +32,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
-#include "shell/UiBits.h"
 
 namespace twelve {
 namespace {
@@ -85,50 +85,10 @@ LineRenderer* AddLine(GameObject* parent, const std::string& name, Color colour,
 }
 
 // --- UI helpers ---
-GameObject* UiObject(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-  GameObject* go = UI::CreateObject(name, parent);
-  RectTransform* rt = UI::RectOf(go);
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->anchoredPosition = position;
-  rt->sizeDelta = size;
-  return go;
-}
-
-void Anchor(Component* c, Vec2 anchor) {
-  RectTransform* rt = UI::RectOf(c);
-  rt->anchorMin = rt->anchorMax = anchor;
-}
-
-Image* UiImage(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size, SpritePtr sprite,
-               Color colour = Color::White(), bool raycast = false) {
-  Image* img = UiBits::MakeImage(parent, name, std::move(sprite), position, size, colour);
-  Anchor(img, anchor);
-  img->raycastTarget = raycast;
-  return img;
-}
-
-Text* UiText(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size, const std::string& s,
-             float fontSize, Color colour, bool bold = false, TextAlign align = TextAlign::MiddleCenter) {
-  Text* t = UI::MakeLabel(parent, s, position, size, fontSize, colour, bold, align);
-  t->gameObject()->name = name;
-  Anchor(t, anchor);
-  return t;
-}
-
-Button* IconButton(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, const std::string& icon) {
-  Button* b = UI::MakeIconButton(parent, Art(icon, 100), kAccent);
-  b->gameObject()->name = name;
-  RectTransform* rt = UI::RectOf(b);
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->anchoredPosition = position;
-  return b;
-}
-
-Button* PillButton(const std::string& name, GameObject* parent, const std::string& label, Vec2 position, Color colour) {
-  Button* b = UI::MakeButton(parent, label, colour, {380, 104});
-  b->gameObject()->name = name;
-  UI::RectOf(b)->anchoredPosition = position;
-  return b;
+// An image that takes touches (the pads, the bar, the touch areas behind the table).
+Image* Touchable(Image* image) {
+  image->raycastTarget = true;
+  return image;
 }
 
 // --- The table ---
@@ -215,20 +175,22 @@ TableParts BuildTable() {
 
 // --- The in-game interface ---
 void BuildPlayerPanel(PoolTable* table, GameObject* parent, int index, Vec2 position) {
-  GameObject* panel = UiObject("Player" + std::to_string(index + 1), parent, {0.5f, 0.5f}, position, {300, 110});
+  GameObject* panel = UI::MakeObject(parent, "Player" + std::to_string(index + 1), position, {300, 110});
   auto* pc = panel->AddComponent<PlayerController>();
   pc->Group = panel->AddComponent<CanvasGroup>();
-  UiImage("Frame", panel, {0.5f, 0.5f}, {0, 0}, {300, 110}, Art("panel.svg", 100));
+  UI::MakeImage(panel, "Frame", Art("panel.svg", 100), {0, 0}, {300, 110});
   pc->IconCom[0] = Art("icon_computer.svg", 100);
   pc->IconCom[1] = Art("icon_player.svg", 100);
   // The panel art's avatar disc sits at 60 of its 340 pixels.
-  pc->ImageCom = UiImage("Avatar", panel, {0, 0.5f}, {53, 0}, {56, 56}, pc->IconCom[1]);
-  pc->Name = UiText("Name", panel, {0, 1}, {175, -28}, {170, 36}, "PLAYER", 24, Style::TextOnDark, true,
-                    TextAlign::MiddleLeft);
-  pc->Score = UiText("Score", panel, {1, 1}, {-26, -28}, {40, 36}, "0", 28, Style::Rgb(0xFDE047), true);
+  pc->ImageCom = UI::MakeImage(panel, "Avatar", pc->IconCom[1], {53, 0}, {56, 56}, Color::White(), UI::Anchor::Left);
+  pc->Name = UI::MakeNamedLabel(panel, "Name", "PLAYER", {175, -28}, {170, 36}, 24, Style::TextOnDark, true,
+                                TextAlign::MiddleLeft, UI::Anchor::TopLeft);
+  pc->Score = UI::MakeNamedLabel(panel, "Score", "0", {-26, -28}, {40, 36}, 28, Style::Rgb(0xFDE047), true,
+                                 TextAlign::MiddleCenter, UI::Anchor::TopRight);
   pc->Score->mono = true;
   for (int i = 0; i < 7; ++i) {
-    Image* slot = UiImage("Slot" + std::to_string(i), panel, {0, 0}, {108 + i * 27.0f, 30}, {25, 25}, nullptr);
+    Image* slot = UI::MakeImage(panel, "Slot" + std::to_string(i), nullptr, {108 + i * 27.0f, 30}, {25, 25},
+                                Color::White(), UI::Anchor::BottomLeft);
     slot->gameObject()->SetActive(false);
     pc->BallList.push_back(slot);
   }
@@ -237,33 +199,33 @@ void BuildPlayerPanel(PoolTable* table, GameObject* parent, int index, Vec2 posi
 }
 
 void BuildPowerBar(PoolTable* table, GameObject* canvas) {
-  GameObject* barRoot = UiObject("PowerBar", canvas, {0, 0.5f}, {50, 20}, {84, 420});
+  GameObject* barRoot = UI::MakeObject(canvas, "PowerBar", {50, 20}, {84, 420}, UI::Anchor::Left);
   auto* bar = barRoot->AddComponent<PowerBar>();
   bar->Table = table;
-  GameObject* content = UiObject("Content", barRoot, {0.5f, 0.5f}, {0, 0}, {84, 420});
+  GameObject* content = UI::MakeObject(barRoot, "Content", {0, 0}, {84, 420});
   bar->Content = content;
-  UiImage("Track", content, {0.5f, 0.5f}, {0, 0}, {80, 400}, Art("power_bar.svg", 100), Color::White(), true);
+  Touchable(UI::MakeImage(content, "Track", Art("power_bar.svg", 100), {0, 0}, {80, 400}));
   // The lit thirds of the range: where the knob is, from the bar's top.
   const Color thirds[3] = {Style::Success, Style::Warning, Style::Danger};
   for (int i = 0; i < 3; ++i) {
-    Image* lit = UiImage("Bar" + std::to_string(i), content, {0.5f, 1}, {0, -40 - 108.0f * i - 54}, {24, 104},
-                         Style::RoundedSprite(), thirds[i]);
+    Image* lit = UI::MakeImage(content, "Bar" + std::to_string(i), Style::RoundedSprite(), {0, -40 - 108.0f * i - 54},
+                               {24, 104}, thirds[i], UI::Anchor::Top);
     lit->type = Image::Type::Sliced;
     lit->gameObject()->SetActive(false);
     bar->BarList[i] = lit->gameObject();
   }
   // The knob: the cue's butt, moving down the bar as the pull grows.
-  GameObject* knobHolder = UiObject("KnobTrack", content, {0.5f, 1}, {0, -10}, {80, 10});
-  Image* knob = UiImage("ObjectPower", knobHolder, {0.5f, 1}, {0, -15}, {64, 26}, Style::PillSprite(26),
-                        Style::Rgb(0xFDE68A));
+  GameObject* knobHolder = UI::MakeObject(content, "KnobTrack", {0, -10}, {80, 10}, UI::Anchor::Top);
+  Image* knob = UI::MakeImage(knobHolder, "ObjectPower", Style::PillSprite(26), {0, -15}, {64, 26},
+                              Style::Rgb(0xFDE68A), UI::Anchor::Top);
   knob->type = Image::Type::Sliced;
   bar->ObjectPower = UI::RectOf(knob);
-  GameObject* play = UiObject("Play", content, {0.5f, 0}, {0, -18}, {84, 30});
-  UiText("Label", play, {0.5f, 0.5f}, {0, 0}, {120, 30}, "POWER", Style::SmallSize, Style::TextOnDarkSoft, true);
+  GameObject* play = UI::MakeObject(content, "Play", {0, -18}, {84, 30}, UI::Anchor::Bottom);
+  UI::MakeNamedLabel(play, "Label", "POWER", {0, 0}, {120, 30}, Style::SmallSize, Style::TextOnDarkSoft, true);
   bar->Play = play;
-  GameObject* tutorial = UiObject("Tutorial", content, {0.5f, 0}, {0, -18}, {84, 30});
-  UiText("Label", tutorial, {0.5f, 0.5f}, {0, 0}, {120, 30}, "PULL", Style::SmallSize, Style::Rgb(0xFDE047), true);
-  UiImage("Arrow", tutorial, {0.5f, 0.5f}, {0, 250}, {36, 48}, Art("arrow_down.svg", 100));
+  GameObject* tutorial = UI::MakeObject(content, "Tutorial", {0, -18}, {84, 30}, UI::Anchor::Bottom);
+  UI::MakeNamedLabel(tutorial, "Label", "PULL", {0, 0}, {120, 30}, Style::SmallSize, Style::Rgb(0xFDE047), true);
+  UI::MakeImage(tutorial, "Arrow", Art("arrow_down.svg", 100), {0, 250}, {36, 48});
   tutorial->SetActive(false);
   bar->Tutorial = tutorial;
   content->SetActive(false);
@@ -271,19 +233,20 @@ void BuildPowerBar(PoolTable* table, GameObject* canvas) {
 
 void BuildSpin(PoolTable* table, GameObject* canvas) {
   // The spin button sits in the left panel, which slides away during the tutorial.
-  GameObject* left = UiObject("PanelLeft", canvas, {0, 0}, {70, 72}, {120, 120});
+  GameObject* left = UI::MakeObject(canvas, "PanelLeft", {70, 72}, {120, 120}, UI::Anchor::BottomLeft);
   auto* leftSlide = left->AddComponent<SlidePanel>();
   leftSlide->OpenPosition = {70, 72};
   leftSlide->ClosedPosition = {-110, 72};
   table->TweenPanelLeft = leftSlide;
-  GameObject* padRoot = UiObject("PanelSpin", canvas, {0.5f, 0}, {0, -320}, {260, 260});
+  GameObject* padRoot = UI::MakeObject(canvas, "PanelSpin", {0, -320}, {260, 260}, UI::Anchor::Bottom);
   auto* pad = padRoot->AddComponent<SpinPad>();
   pad->Table = table;
   pad->Panel = padRoot;
-  UiImage("Pad", padRoot, {0.5f, 0.5f}, {0, 0}, {240, 240}, Art("spin_pad.svg", 100), Color::White(), true);
-  Image* big = UiImage("Pointer", padRoot, {0.5f, 0.5f}, {0, 0}, {36, 36}, Art("spin_marker.svg", 100));
+  Touchable(UI::MakeImage(padRoot, "Pad", Art("spin_pad.svg", 100), {0, 0}, {240, 240}));
+  Image* big = UI::MakeImage(padRoot, "Pointer", Art("spin_marker.svg", 100), {0, 0}, {36, 36});
   pad->Pointer = UI::RectOf(big);
-  UiText("Hint", padRoot, {0.5f, 1}, {0, 22}, {300, 34}, "SPIN", Style::BodySize, Style::TextOnDark, true);
+  UI::MakeNamedLabel(padRoot, "Hint", "SPIN", {0, 22}, {300, 34}, Style::BodySize, Style::TextOnDark, true,
+                     TextAlign::MiddleCenter, UI::Anchor::Top);
   auto* padSlide = padRoot->AddComponent<SlidePanel>();
   padSlide->OpenPosition = {0, 250};
   padSlide->ClosedPosition = {0, -320};
@@ -292,7 +255,7 @@ void BuildSpin(PoolTable* table, GameObject* canvas) {
 
   Button* open = UI::MakeIconButton(left, Art("ball_0.svg", 100), Style::Rgb(0x0F2E1C), 96);
   open->gameObject()->name = "ButtonSpin";
-  Image* small = UiImage("PointerSmall", open->gameObject(), {0.5f, 0.5f}, {0, 0}, {22, 22}, Art("spin_marker.svg", 100));
+  Image* small = UI::MakeImage(open->gameObject(), "PointerSmall", Art("spin_marker.svg", 100), {0, 0}, {22, 22});
   pad->PointerSmall = UI::RectOf(small);
   Ref<SpinPad> padRef(pad);
   open->onClick.AddListener([padRef] {
@@ -301,31 +264,28 @@ void BuildSpin(PoolTable* table, GameObject* canvas) {
 }
 
 void BuildResult(PoolTable* table, GameObject* canvas) {
-  GameObject* holder = UI::CreateObject("PopupResult", canvas);
-  UI::RectOf(holder)->StretchToParent();
+  GameObject* holder = UI::MakeStretched(canvas, "PopupResult");
   auto* result = holder->AddComponent<ResultPool>();
-  GameObject* popup = UI::CreateObject("Content", holder);
-  UI::RectOf(popup)->StretchToParent();
+  GameObject* popup = UI::MakeStretched(holder, "Content");
   result->Content = popup;
   result->Group = popup->AddComponent<CanvasGroup>();
   UI::MakeModalBackdrop(popup);
   GameObject* panel = UI::MakePanel(popup, {560, 470}, kDarkGreen);
-  UiText("Title", panel, {0.5f, 1}, {0, -70}, {480, 60}, "GAME OVER", Style::HeaderSize, Style::TextOnDarkSoft, true);
-  result->TextResult = UiText("TextResult", panel, {0.5f, 0.5f}, {0, 40}, {500, 80}, "", Style::TitleSize,
-                              Style::Rgb(0xFFEB04), true);
+  UI::MakeNamedLabel(panel, "Title", "GAME OVER", {0, -70}, {480, 60}, Style::HeaderSize, Style::TextOnDarkSoft, true,
+                     TextAlign::MiddleCenter, UI::Anchor::Top);
+  result->TextResult =
+      UI::MakeNamedLabel(panel, "TextResult", "", {0, 40}, {500, 80}, Style::TitleSize, Style::Rgb(0xFFEB04), true);
   Ref<ResultPool> ref(result);
-  Button* home = PillButton("ButtonHome", panel, "HOME", {-135, -140}, Style::Rgb(0x475569));
-  UI::RectOf(home)->sizeDelta = {240, 100};
+  Button* home = UI::MakePillButton(panel, "ButtonHome", "HOME", Style::Rgb(0x475569), {-135, -140}, {240, 100});
   home->onClick.AddListener([ref] {
     if (ResultPool* r = ref.get()) r->OnButtonHome();
   });
-  Button* next = PillButton("ButtonNext", panel, "NEXT", {135, -140}, kAccent);
-  UI::RectOf(next)->sizeDelta = {240, 100};
+  Button* next = UI::MakePillButton(panel, "ButtonNext", "NEXT", kAccent, {135, -140}, {240, 100});
   next->onClick.AddListener([ref] {
     if (ResultPool* r = ref.get()) r->OnButtonNext();
   });
   // Takes every touch while the popup fades out.
-  Image* che = UiImage("Che", popup, {0.5f, 0.5f}, {0, 0}, {0, 0}, nullptr, {0, 0, 0, 0}, true);
+  Image* che = Touchable(UI::MakeImage(popup, "Che", nullptr, {0, 0}, {0, 0}, Color::Clear()));
   UI::RectOf(che)->StretchToParent();
   che->gameObject()->SetActive(false);
   result->Che = che->gameObject();
@@ -334,22 +294,21 @@ void BuildResult(PoolTable* table, GameObject* canvas) {
 }
 
 GameObject* BuildGameUI(PoolTable* table) {
-  GameObject* canvasObject = UI::CreateObject("GameUI");
-  auto* canvas = canvasObject->AddComponent<Canvas>();
-  canvas->sortingOrder = 0;
+  GameObject* canvasObject = UI::MakeCanvas(nullptr, "GameUI", 0);
 
   // The cue area covers the screen behind every control.
-  Image* area = UiImage("CueArea", canvasObject, {0.5f, 0.5f}, {0, 0}, {0, 0}, nullptr, {0, 0, 0, 0}, true);
+  Image* area = Touchable(UI::MakeImage(canvasObject, "CueArea", nullptr, {0, 0}, {0, 0}, Color::Clear()));
   UI::RectOf(area)->StretchToParent();
   area->gameObject()->AddComponent<CueController>()->Table = table;
 
   Ref<PoolTable> tableRef(table);
-  Button* back = IconButton("ButtonBack", canvasObject, {0, 1}, {52, -62}, "back.svg");
+  Button* back =
+      UI::MakeRoundButton(canvasObject, "ButtonBack", Art("back.svg", 100), kAccent, {52, -62}, UI::Anchor::TopLeft);
   back->onClick.AddListener([tableRef] {
     if (PoolTable* t = tableRef.get()) t->OnButtonBack();
   });
 
-  GameObject* players = UiObject("PanelPlayer", canvasObject, {0.5f, 1}, {48, -66}, {612, 112});
+  GameObject* players = UI::MakeObject(canvasObject, "PanelPlayer", {48, -66}, {612, 112}, UI::Anchor::Top);
   auto* slide = players->AddComponent<SlidePanel>();
   slide->OpenPosition = {48, -66};
   slide->ClosedPosition = {48, 120};
@@ -362,8 +321,8 @@ GameObject* BuildGameUI(PoolTable* table) {
   BuildPowerBar(table, canvasObject);
   BuildSpin(table, canvasObject);
 
-  Text* tutorial = UiText("TextTutorial", canvasObject, {0.5f, 0}, {40, 62}, {560, 90}, "", Style::BodySize,
-                          Style::TextOnDark, true);
+  Text* tutorial = UI::MakeNamedLabel(canvasObject, "TextTutorial", "", {40, 62}, {560, 90}, Style::BodySize,
+                                      Style::TextOnDark, true, TextAlign::MiddleCenter, UI::Anchor::Bottom);
   tutorial->gameObject()->SetActive(false);
   table->TextTutorial = tutorial;
 
@@ -373,37 +332,33 @@ GameObject* BuildGameUI(PoolTable* table) {
 
 // --- The menu ---
 GameObject* BuildMenu(PoolController* menu) {
-  GameObject* canvasObject = UI::CreateObject("Map");
-  auto* canvas = canvasObject->AddComponent<Canvas>();
-  canvas->sortingOrder = 1;
+  GameObject* canvasObject = UI::MakeCanvas(nullptr, "Map", 1);
   Color top = Style::Rgb(0x166534), bottom = Style::Rgb(0x052E16);
   UI::MakeGradientBackground(canvasObject, top, bottom);
-  UiText("Title", canvasObject, {0.5f, 0.5f}, {0, 380}, {640, 90}, "8 BALL POOL", Style::TitleSize, Style::TextOnDark,
-         true);
+  UI::MakeNamedLabel(canvasObject, "Title", "8 BALL POOL", {0, 380}, {640, 90}, Style::TitleSize, Style::TextOnDark,
+                     true);
   // A little rack under the title.
   const int rack[] = {1, 9, 2, 8, 10, 3, 11};
   for (int i = 0; i < 7; ++i)
-    UiImage("Ball" + std::to_string(rack[i]), canvasObject, {0.5f, 0.5f}, {(i - 3) * 74.0f, 250}, {64, 64},
-            Sprite::FromFile(BallLook::SpritePath(rack[i])));
-  UiImage("Cue", canvasObject, {0.5f, 0.5f}, {0, 160}, {520, 21}, Art("cue.svg", 100));
+    UI::MakeImage(canvasObject, "Ball" + std::to_string(rack[i]), Sprite::FromFile(BallLook::SpritePath(rack[i])),
+                  {(i - 3) * 74.0f, 250}, {64, 64});
+  UI::MakeImage(canvasObject, "Cue", Art("cue.svg", 100), {0, 160}, {520, 21});
   Ref<PoolController> ref(menu);
-  Button* pve = PillButton("ButtonPvE", canvasObject, "VS COMPUTER", {0, -10}, kAccent);
+  Button* pve = UI::MakePillButton(canvasObject, "ButtonPvE", "VS COMPUTER", kAccent, {0, -10});
   pve->onClick.AddListener([ref] {
     if (PoolController* m = ref.get()) m->OnButtonPvE();
   });
-  Button* pvp = PillButton("ButtonPvP", canvasObject, "TWO PLAYERS", {0, -140}, Style::Rgb(0x0EA5E9));
+  Button* pvp = UI::MakePillButton(canvasObject, "ButtonPvP", "TWO PLAYERS", Style::Rgb(0x0EA5E9), {0, -140});
   pvp->onClick.AddListener([ref] {
     if (PoolController* m = ref.get()) m->OnButtonPvP();
   });
-  Button* back = IconButton("ButtonBack", canvasObject, {0, 1}, {60, -70}, "back.svg");
+  Button* back =
+      UI::MakeRoundButton(canvasObject, "ButtonBack", Art("back.svg", 100), kAccent, {60, -70}, UI::Anchor::TopLeft);
   back->onClick.AddListener([ref] {
     if (PoolController* m = ref.get()) m->OnButtonBack();
   });
-  Button* settings = UI::MakeIconButton(canvasObject, Sprite::FromFile("common/icons/settings.svg"), kAccent);
-  settings->gameObject()->name = "ButtonSetting";
-  RectTransform* rt = UI::RectOf(settings);
-  rt->anchorMin = rt->anchorMax = {1, 1};
-  rt->anchoredPosition = {-60, -70};
+  Button* settings = UI::MakeRoundButton(canvasObject, "ButtonSetting", Sprite::FromFile("common/icons/settings.svg"),
+                                         kAccent, {-60, -70}, UI::Anchor::TopRight);
   settings->onClick.AddListener([ref] {
     if (PoolController* m = ref.get()) m->OnButtonSetting();
   });

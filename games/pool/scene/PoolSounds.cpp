@@ -2,7 +2,6 @@
 // tip for the cue, a hollow drop for the pocket, a clatter for the rack; short, and quieter than the jingles.
 #include "games/pool/scene/PoolSounds.h"
 
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -13,18 +12,13 @@ namespace twelve::pool {
 namespace {
 
 using W = Waveform;
-
-Envelope Struck(float attack, float decay) { return {attack, decay, 0.0f, 0.02f}; }
+using namespace SoundParts;
 
 // One part with everything a table sound sets: what plays, its sweep, held time, envelope, level, when it
 // starts, and its band (0 leaves a filter off).
 SoundPart Part(W wave, float f0, float f1, float duration, Envelope env, float gain, float start = 0,
                float highPass = 0, float lowPass = 0) {
-  SoundPart p = Tone(wave, f0, f1, duration, env, gain);
-  p.start = start;
-  p.highPass = highPass;
-  p.lowPass = lowPass;
-  return p;
+  return At(Filtered(Tone(wave, f0, f1, duration, env, gain), highPass, lowPass), start);
 }
 
 // A hard ball-on-ball click: a very short bright partial over a burst of high noise.
@@ -32,13 +26,6 @@ std::vector<SoundPart> Click(float pitch, float gain, float start = 0) {
   return {Part(W::Sine, pitch, pitch * 0.97f, 0.006f, Struck(0.0005f, 0.035f), gain, start),
           Part(W::Sine, pitch * 2.7f, pitch * 2.6f, 0.004f, Struck(0.0005f, 0.02f), gain * 0.4f, start),
           Part(W::Noise, 18000, 18000, 0.004f, Struck(0.0005f, 0.012f), gain * 0.5f, start, 3000, 12000)};
-}
-
-// A part played once per note of a little score (start and semitones from A4).
-SoundPart Notes(W wave, float length, Envelope env, std::initializer_list<std::pair<float, float>> score) {
-  SoundPart p = Part(wave, 440, 440, length, env, 1);
-  for (const auto& [start, semitone] : score) p.notes.push_back(Note{start, length, SemitonesFromA4(semitone), 1});
-  return p;
 }
 
 bool registered = false;
@@ -86,15 +73,15 @@ void PoolSounds::Register() {
   add("PoolButton", {Part(W::Triangle, 1100, 800, 0.03f, Struck(0.001f, 0.05f), 1)}, 0.45f);
   add("PoolButtonBack", {Part(W::Triangle, 800, 500, 0.04f, Struck(0.001f, 0.06f), 1)}, 0.45f);
   // A new turn: two soft rising notes.
-  add("PoolTurn", {Notes(W::Sine, 0.07f, Struck(0.004f, 0.12f), {{0, 7}, {0.08f, 12}})}, 0.35f);
+  add("PoolTurn", {Melody(W::Sine, {{0, 7}, {0.08f, 12}}, 0.07f, Struck(0.004f, 0.12f))}, 0.35f);
   // A popup opening: a quick upward swish.
   add("PoolPopup",
       {Part(W::Noise, 6000, 6000, 0.12f, {0.03f, 0.05f, 0.5f, 0.05f}, 1, 0, 800, 6000),
        Part(W::Sine, 400, 900, 0.1f, {0.01f, 0.05f, 0.5f, 0.04f}, 0.4f)},
       0.4f);
   // Winning and losing a rack: a short major arpeggio, a falling minor line.
-  add("PoolWin", {Notes(W::Triangle, 0.12f, Struck(0.004f, 0.25f), {{0, 3}, {0.1f, 7}, {0.2f, 10}, {0.3f, 15}})}, 0.6f);
-  add("PoolLose", {Notes(W::Triangle, 0.15f, Struck(0.004f, 0.3f), {{0, 0}, {0.16f, -3}, {0.32f, -7}})}, 0.55f);
+  add("PoolWin", {Melody(W::Triangle, {{0, 3}, {0.1f, 7}, {0.2f, 10}, {0.3f, 15}}, 0.12f, Struck(0.004f, 0.25f))}, 0.6f);
+  add("PoolLose", {Melody(W::Triangle, {{0, 0}, {0.16f, -3}, {0.32f, -7}}, 0.15f, Struck(0.004f, 0.3f))}, 0.55f);
 }
 
 }  // namespace twelve::pool

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "games/common/scene/DifficultyTargets.h"
 #include "games/common/scene/DifficultyChooserView.h"
+#include "games/common/scene/DifficultyTargets.h"
 #include "games/common/scene/PopupFrame.h"
 #include "games/common/scene/PopupSelectDiffiCulty.h"
 #include "games/tictactoe/rules/BoardConfig.h"
@@ -19,11 +19,11 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PagedScroller.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
-#include "shell/UiBits.h"
 
 namespace twelve {
 
@@ -46,60 +46,17 @@ constexpr Color kCardDark = Style::Rgb(0x312E81);
 constexpr float kBoardSize = 672;  // the board art, with 16 units of rim round the 640-unit grid
 constexpr float kGrid = 640;
 // The shell shows its banner over the bottom of every game scene: the menu and the board keep their
-// controls above the lowest 115 units.
+// controls above the lowest `Style::BannerSpace` units.
 const char* const kBoardArt[kArtCount] = {"tictactoe/board0.svg", "tictactoe/board1.svg", "tictactoe/board2.svg",
                                           "tictactoe/board3.svg"};
 
-SpritePtr Art(const std::string& file, float size) { return UiBits::Icon("tictactoe/" + file, size); }
-
-GameObject* Box(GameObject* parent, const std::string& name, Vec2 position, Vec2 size) {
-  GameObject* go = UI::CreateObject(name, parent);
-  UI::RectOf(go)->anchoredPosition = position;
-  UI::RectOf(go)->sizeDelta = size;
-  return go;
-}
-
-GameObject* Stretched(GameObject* parent, const std::string& name) {
-  GameObject* go = UI::CreateObject(name, parent);
-  UI::RectOf(go)->StretchToParent();
-  return go;
-}
-
-// Pins a rect at a point of its parent's top edge.
-void PinTopCentre(GameObject* go, Vec2 offset) {
-  RectTransform* rt = UI::RectOf(go);
-  rt->anchorMin = rt->anchorMax = {0.5f, 1};
-  rt->anchoredPosition = offset;
-}
-
-Button* NamedButton(GameObject* parent, const std::string& name, const std::string& label, Color accent, Vec2 at,
-                    Vec2 size = {440, 96}) {
-  Button* b = UI::MakeButton(parent, label, accent, size);
-  b->gameObject()->name = name;
-  UI::RectOf(b)->anchoredPosition = at;
-  return b;
-}
-
-Button* IconButton(GameObject* parent, const std::string& name, SpritePtr icon, Color accent, Vec2 offsetFromTop,
-                   float xAnchor) {
-  Button* b = UI::MakeIconButton(parent, std::move(icon), accent);
-  b->gameObject()->name = name;
-  RectTransform* rt = UI::RectOf(b);
-  rt->anchorMin = rt->anchorMax = {xAnchor, 1};
-  rt->anchoredPosition = offsetFromTop;
-  return b;
-}
-
-Text* Label(GameObject* parent, const std::string& text, Vec2 at, Vec2 size, float fontSize, Color colour,
-            bool bold = false) {
-  return UI::MakeLabel(parent, text, at, size, fontSize, colour, bold);
-}
+SpritePtr Art(const std::string& file, float size) { return UI::Icon("tictactoe/" + file, size); }
 
 // A moving sheen across a button, clipped to it.
 GameObject* Shine(Button* button) {
   button->gameObject()->AddComponent<RectMask2D>();
   SpritePtr strip = Sprite::Polygon({{24, 0}, {60, 0}, {36, 96}, {0, 96}}, {60, 96});
-  Image* img = UiBits::MakeImage(button->gameObject(), "Shine", strip, {-250, 0}, {60, 96}, Color(1, 1, 1, 0.28f));
+  Image* img = UI::MakeImage(button->gameObject(), "Shine", strip, {-250, 0}, {60, 96}, Color(1, 1, 1, 0.28f));
   img->preserveAspect = false;
   img->transform()->SetAsFirstSibling();
   return img->gameObject();
@@ -113,20 +70,19 @@ CellController* MakeCell(GameObject* parent) {
   cell->Rect = UI::RectOf(go);
   // "Empty" takes the touches of an empty cell; the marks take them once placed (their parent is the
   // cell either way).
-  Image* empty = UiBits::MakeImage(go, "Empty", nullptr, {}, {}, Color(1, 1, 1, 0.0f));
+  Image* empty = UI::MakeImage(go, "Empty", nullptr, {}, {}, Color(1, 1, 1, 0.0f));
   UI::RectOf(empty)->StretchToParent();
   empty->raycastTarget = true;
   cell->Empty = empty->gameObject();
-  Image* o = UiBits::MakeImage(go, "o", Art("mark_o.svg", 128), {}, {100, 100});
+  Image* o = UI::MakeImage(go, "o", Art("mark_o.svg", 128), {}, {100, 100});
   o->raycastTarget = true;
   o->gameObject()->SetActive(false);
   cell->ImageO = o->gameObject();
-  Image* x = UiBits::MakeImage(go, "x", Art("mark_x.svg", 128), {}, {100, 100});
+  Image* x = UI::MakeImage(go, "x", Art("mark_x.svg", 128), {}, {100, 100});
   x->raycastTarget = true;
   x->gameObject()->SetActive(false);
   cell->ImageX = x->gameObject();
-  Text* state = Label(go, "0", {}, {40, 40}, 20, Style::TextOnDark);
-  state->gameObject()->name = "State";
+  Text* state = UI::MakeNamedLabel(go, "State", "0", {}, {40, 40}, 20, Style::TextOnDark);
   state->gameObject()->SetActive(false);  // the state in words, for tools; never drawn
   cell->State = state;
   return cell;
@@ -141,53 +97,53 @@ void MakeTurnBadge(GameObject* parent, const std::string& name, Vec2 at, const c
   card->name = name;
   UI::RectOf(card)->anchoredPosition = at;
   group = card->AddComponent<CanvasGroup>();
-  Image* ring = UiBits::MakeImage(card, "Ring", Style::CircleSprite(), {-90, 0}, {92, 92}, Color(tone.r, tone.g, tone.b, 0.25f));
-  Image* img = UiBits::MakeImage(ring->gameObject(), "Mark", Art(mark, 96), {}, {72, 72});
+  Image* ring =
+      UI::MakeImage(card, "Ring", Style::CircleSprite(), {-90, 0}, {92, 92}, Color(tone.r, tone.g, tone.b, 0.25f));
+  Image* img = UI::MakeImage(ring->gameObject(), "Mark", Art(mark, 96), {}, {72, 72});
   pulse = img->gameObject();
-  label = Label(card, "", {50, 0}, {170, 60}, Style::BodySize, Style::TextOnDark, true);
+  label = UI::MakeLabel(card, "", {50, 0}, {170, 60}, Style::BodySize, Style::TextOnDark, true);
 }
 
 void MakeBoard(GameObject* safe, MapTicTacToe* map, ResultTicTacToe* popup) {
-  GameObject* go = Stretched(safe, "GameTicTacToe");
+  GameObject* go = UI::MakeStretched(safe, "GameTicTacToe");
   auto* board = go->AddComponent<BoardController>();
   board->PopupResult = popup;
   map->GameBoard = board;
 
-  IconButton(go, "ButtonBack", Art("back.svg", 48), kViolet, {70, -70}, 0)->onClick.AddListener([board] {
-    board->OnButtonBack();
-  });
-  Text* caption = Label(go, "MEDIUM MODE", {}, {440, 60}, Style::HeaderSize, Style::TextOnDark, true);
-  PinTopCentre(caption->gameObject(), {0, -70});
+  UI::MakeRoundButton(go, "ButtonBack", Art("back.svg", 48), kViolet, {70, -70}, UI::Anchor::TopLeft)
+      ->onClick.AddListener([board] { board->OnButtonBack(); });
+  Text* caption = UI::MakeLabel(go, "MEDIUM MODE", {}, {440, 60}, Style::HeaderSize, Style::TextOnDark, true);
+  UI::Pin(caption->gameObject(), UI::Anchor::Top, {0, -70});
   board->TextDifficult = caption;
 
-  GameObject* xien = Box(go, "XienPanel", {}, {260, 48});
-  PinTopCentre(xien, {0, -140});
+  GameObject* xien = UI::MakeObject(go, "XienPanel", {}, {260, 48});
+  UI::Pin(xien, UI::Anchor::Top, {0, -140});
   board->XienPanel = xien;
   for (int n = 3; n <= 6; ++n) {
-    Image* pill = UiBits::MakeImage(xien, "Xien" + std::to_string(n), Style::PillSprite(48), {}, {260, 48}, kAccent);
+    Image* pill = UI::MakeImage(xien, "Xien" + std::to_string(n), Style::PillSprite(48), {}, {260, 48}, kAccent);
     pill->type = Image::Type::Sliced;
     pill->preserveAspect = false;
-    Label(pill->gameObject(), std::to_string(n) + " IN A ROW", {}, {240, 40}, Style::SmallSize + 2, Style::TextOnDark,
-          true);
+    UI::MakeLabel(pill->gameObject(), std::to_string(n) + " IN A ROW", {}, {240, 40}, Style::SmallSize + 2,
+                  Style::TextOnDark, true);
   }
 
   MakeTurnBadge(go, "IconO", {-170, 410}, "mark_o.svg", kO, board->IconO, board->ScaleO, board->TextPlayer1);
   MakeTurnBadge(go, "IconX", {170, 410}, "mark_x.svg", kX, board->IconX, board->ScaleX, board->TextPlayer2);
 
-  Image* image = UiBits::MakeImage(go, "ImageBoard", nullptr, {0, -8}, {kBoardSize, kBoardSize});
+  Image* image = UI::MakeImage(go, "ImageBoard", nullptr, {0, -8}, {kBoardSize, kBoardSize});
   image->preserveAspect = false;
   board->ImageBoard = image;
   for (int art = 0; art < kArtCount; ++art) {
     const float pitch = kGrid / tictactoe::ArtSide(art);
-    board->BoardImage[art] = UiBits::Icon(kBoardArt[art], kBoardSize);
+    board->BoardImage[art] = UI::Icon(kBoardArt[art], kBoardSize);
     board->sizeChessBox[art] = pitch;
     board->startX[art] = -kGrid / 2 + pitch / 2;
     board->startY[art] = kGrid / 2 - pitch / 2;
   }
   board->CellTemplate = MakeCell;
 
-  Image* previewO = UiBits::MakeImage(image->gameObject(), "PreviewO", Art("preview_o.svg", 128), {}, {100, 100});
-  Image* previewX = UiBits::MakeImage(image->gameObject(), "PreviewX", Art("preview_x.svg", 128), {}, {100, 100});
+  Image* previewO = UI::MakeImage(image->gameObject(), "PreviewO", Art("preview_o.svg", 128), {}, {100, 100});
+  Image* previewX = UI::MakeImage(image->gameObject(), "PreviewX", Art("preview_x.svg", 128), {}, {100, 100});
   previewO->gameObject()->SetActive(false);
   previewX->gameObject()->SetActive(false);
   board->ImageO = previewO->gameObject();
@@ -195,7 +151,7 @@ void MakeBoard(GameObject* safe, MapTicTacToe* map, ResultTicTacToe* popup) {
 
   for (auto [name, file, slot] : {std::tuple{"LineWinO", "line_o.svg", &board->LineWinO},
                                   std::tuple{"LineWinX", "line_x.svg", &board->LineWinX}}) {
-    Image* line = UiBits::MakeImage(image->gameObject(), name, Art(file, 256), {}, {36, 200});
+    Image* line = UI::MakeImage(image->gameObject(), name, Art(file, 256), {}, {36, 200});
     line->sprite = Sprite::FromFile(std::string("tictactoe/") + file, {32, 256})->WithBorder({14, 14, 14, 14});
     line->preserveAspect = false;
     line->type = Image::Type::Filled;
@@ -204,10 +160,10 @@ void MakeBoard(GameObject* safe, MapTicTacToe* map, ResultTicTacToe* popup) {
     line->gameObject()->SetActive(false);
     *slot = line;
   }
-  Image* spark = UiBits::MakeImage(image->gameObject(), "MoveEffect", Art("spark.svg", 128), {}, {96, 96});
+  Image* spark = UI::MakeImage(image->gameObject(), "MoveEffect", Art("spark.svg", 128), {}, {96, 96});
   spark->gameObject()->SetActive(false);
   board->MoveEffect = spark->gameObject();
-  GameObject* sparks = Box(image->gameObject(), "EffectWin", {}, {10, 10});
+  GameObject* sparks = UI::MakeObject(image->gameObject(), "EffectWin", {}, {10, 10});
   auto* effectWin = sparks->AddComponent<BurstEffect>();
   effectWin->sprite = Art("star.svg", 64);
   effectWin->count = 18;
@@ -215,23 +171,21 @@ void MakeBoard(GameObject* safe, MapTicTacToe* map, ResultTicTacToe* popup) {
   effectWin->size = 34;
   board->EffectWin = effectWin;
 
-  Text* timer = Label(go, "5", {0, -372}, {200, 56}, Style::TitleSize, Style::Warning, true);
-  timer->gameObject()->name = "TextTime";
+  Text* timer = UI::MakeNamedLabel(go, "TextTime", "5", {0, -372}, {200, 56}, Style::TitleSize, Style::Warning, true);
   timer->mono = true;
   timer->gameObject()->SetActive(false);
   board->TextTime = timer;
-  Text* hint = Label(go, "Play within the time, or a cell is picked for you", {0, -412}, {640, 32}, Style::SmallSize,
-                     Style::TextOnDarkSoft);
-  hint->gameObject()->name = "TextTutorial";
+  Text* hint = UI::MakeNamedLabel(go, "TextTutorial", "Play within the time, or a cell is picked for you", {0, -412},
+                                  {640, 32}, Style::SmallSize, Style::TextOnDarkSoft);
   hint->gameObject()->SetActive(false);
   board->TextTutorial = hint;
 
-  Button* undo = NamedButton(go, "ButtonUndo", "UNDO", kIndigo, {0, -480}, {300, 84});
+  Button* undo = UI::MakePillButton(go, "ButtonUndo", "UNDO", kIndigo, {0, -480}, {300, 84});
   UI::RectOf(undo->gameObject()->transform()->Find("Label"))->anchoredPosition = {24, 0};
-  UiBits::MakeImage(undo->gameObject(), "Video", Art("video.svg", 48), {-90, 0}, {44, 44});
+  UI::MakeImage(undo->gameObject(), "Video", Art("video.svg", 48), {-90, 0}, {44, 44});
   undo->onClick.AddListener([board] { board->OnButtonUndo(); });
 
-  GameObject* fire = Box(go, "FireWork", {0, -8}, {10, 10});
+  GameObject* fire = UI::MakeObject(go, "FireWork", {0, -8}, {10, 10});
   auto* firework = fire->AddComponent<BurstEffect>();
   firework->sprite = Style::RoundedSprite();
   firework->colors = {Style::Rgb(0xFACC15), Style::Rgb(0xF472B6)};
@@ -249,37 +203,37 @@ void MakeBoard(GameObject* safe, MapTicTacToe* map, ResultTicTacToe* popup) {
 
 void MakePage(GameObject* content, int page) {
   const tictactoe::BoardSetup setup = tictactoe::FreeGameSetup(page);
-  GameObject* slot = Box(content, "Page" + std::to_string(page), {720.0f * page + 360, 0}, {720, 520});
+  GameObject* slot = UI::MakeObject(content, "Page" + std::to_string(page), {720.0f * page + 360, 0}, {720, 520});
   RectTransform* rt = UI::RectOf(slot);
   rt->anchorMin = rt->anchorMax = {0, 0.5f};
   GameObject* card = UI::MakePanel(slot, {480, 500}, kCardDark);
-  UiBits::MakeImage(card, "Art", UiBits::Icon(kBoardArt[setup.Board], 340), {0, 60}, {340, 340});
+  UI::MakeImage(card, "Art", UI::Icon(kBoardArt[setup.Board], 340), {0, 60}, {340, 340});
   const std::string side = std::to_string(setup.cellNumber);
-  Label(card, side + " x " + side, {0, -150}, {440, 56}, Style::HeaderSize, Style::TextOnDark, true);
-  Label(card, std::to_string(setup.numberToWin) + " IN A ROW TO WIN", {0, -200}, {440, 36}, Style::SmallSize,
-        Style::TextOnDarkSoft);
+  UI::MakeLabel(card, side + " x " + side, {0, -150}, {440, 56}, Style::HeaderSize, Style::TextOnDark, true);
+  UI::MakeLabel(card, std::to_string(setup.numberToWin) + " IN A ROW TO WIN", {0, -200}, {440, 36}, Style::SmallSize,
+                Style::TextOnDarkSoft);
 }
 
 void MakeMenu(GameObject* safe, MapTicTacToe*& outMap) {
-  GameObject* go = Stretched(safe, "MenuTicTacToe");
+  GameObject* go = UI::MakeStretched(safe, "MenuTicTacToe");
   auto* map = go->AddComponent<MapTicTacToe>();
   outMap = map;
 
-  IconButton(go, "ButtonBack", Art("back.svg", 48), kViolet, {70, -70}, 0)->onClick.AddListener([map] {
-    map->OnButtonBack();
-  });
-  IconButton(go, "ButtonSetting", UiBits::Icon("common/icons/settings.svg", 64), kViolet, {-70, -70}, 1)
+  UI::MakeRoundButton(go, "ButtonBack", Art("back.svg", 48), kViolet, {70, -70}, UI::Anchor::TopLeft)
+      ->onClick.AddListener([map] { map->OnButtonBack(); });
+  UI::MakeRoundButton(go, "ButtonSetting", UI::Icon("common/icons/settings.svg", 64), kViolet, {-70, -70},
+                      UI::Anchor::TopRight)
       ->onClick.AddListener([map] { map->OnButtonSetting(); });
-  Image* logo = UiBits::MakeImage(go, "Logo", UiBits::Icon("common/icons/tictactoe.svg", 128), {}, {88, 88});
-  PinTopCentre(logo->gameObject(), {0, -70});
-  Text* title = Label(go, "TIC TAC TOE", {}, {600, 70}, Style::TitleSize, Style::TextOnDark, true);
-  PinTopCentre(title->gameObject(), {0, -170});
+  Image* logo = UI::MakeImage(go, "Logo", UI::Icon("common/icons/tictactoe.svg", 128), {}, {88, 88});
+  UI::Pin(logo->gameObject(), UI::Anchor::Top, {0, -70});
+  Text* title = UI::MakeLabel(go, "TIC TAC TOE", {}, {600, 70}, Style::TitleSize, Style::TextOnDark, true);
+  UI::Pin(title->gameObject(), UI::Anchor::Top, {0, -170});
 
-  GameObject* view = Box(go, "ScrollTicTacToe", {0, 150}, {720, 520});
+  GameObject* view = UI::MakeObject(go, "ScrollTicTacToe", {0, 150}, {720, 520});
   view->AddComponent<RectMask2D>();
   view->AddComponent<Image>()->color = Color::Clear();
   auto* scroller = view->AddComponent<PagedScroller>();
-  GameObject* content = Box(view, "Content", {}, {720.0f * kArtCount, 520});
+  GameObject* content = UI::MakeObject(view, "Content", {}, {720.0f * kArtCount, 520});
   RectTransform* crt = UI::RectOf(content);
   crt->anchorMin = crt->anchorMax = {0, 0.5f};
   crt->pivot = {0, 0.5f};
@@ -289,11 +243,11 @@ void MakeMenu(GameObject* safe, MapTicTacToe*& outMap) {
   map->ScrollTicTacToe = scroller;
 
   // Page dots and arrows.
-  GameObject* dots = Box(go, "PageDots", {0, -132}, {160, 24});
+  GameObject* dots = UI::MakeObject(go, "PageDots", {0, -132}, {160, 24});
   std::vector<Ref<Image>> dotImages;
   for (int p = 0; p < kArtCount; ++p)
     dotImages.emplace_back(
-        UiBits::MakeImage(dots, "Dot" + std::to_string(p), Style::CircleSprite(), {-54.0f + 36 * p, 0}, {18, 18}));
+        UI::MakeImage(dots, "Dot" + std::to_string(p), Style::CircleSprite(), {-54.0f + 36 * p, 0}, {18, 18}));
   auto paint = [dotImages](int page) {
     for (int p = 0; p < static_cast<int>(dotImages.size()); ++p)
       if (dotImages[p]) dotImages[p]->color = p == page ? Style::TextOnDark : Color(1, 1, 1, 0.35f);
@@ -302,29 +256,27 @@ void MakeMenu(GameObject* safe, MapTicTacToe*& outMap) {
   scroller->onPageChanged.AddListener(paint);
   Ref<PagedScroller> pager(scroller);
   for (auto [name, x, step] : {std::tuple{"ButtonPrev", -310.0f, -1}, std::tuple{"ButtonNext", 310.0f, 1}}) {
-    Button* arrow = UI::MakeIconButton(go, Art("back.svg", 48), Color(1, 1, 1, 0.18f));
-    arrow->gameObject()->name = name;
-    UI::RectOf(arrow)->anchoredPosition = {x, 150};
+    Button* arrow = UI::MakeRoundButton(go, name, Art("back.svg", 48), Color(1, 1, 1, 0.18f), {x, 150});
     if (step > 0) UI::RectOf(arrow->gameObject()->transform()->Find("Icon"))->SetLocalRotation(180);
     arrow->onClick.AddListener([pager, step] {
       if (pager) pager->GoToPage(pager->currentPage() + step);
     });
   }
 
-  Button* pve = NamedButton(go, "ButtonPvE", "VS COMPUTER", kAccent, {0, -200});
+  Button* pve = UI::MakePillButton(go, "ButtonPvE", "VS COMPUTER", kAccent, {0, -200}, {440, 96});
   pve->onClick.AddListener([map] { map->OnButtonPvE(); });
-  Button* pvp = NamedButton(go, "ButtonPvP", "TWO PLAYERS", kIndigo, {0, -310});
+  Button* pvp = UI::MakePillButton(go, "ButtonPvP", "TWO PLAYERS", kIndigo, {0, -310}, {440, 96});
   pvp->onClick.AddListener([map] { map->OnButtonPvP(); });
-  Button* campaign = NamedButton(go, "ButtonCampain", "CAMPAIGN", Style::Rgb(0xD97706), {0, -420});
+  Button* campaign = UI::MakePillButton(go, "ButtonCampain", "CAMPAIGN", Style::Rgb(0xD97706), {0, -420}, {440, 96});
   campaign->onClick.AddListener([map] { map->OnButtonCampain(); });
   map->EffectButton = {Shine(pve), Shine(pvp), Shine(campaign)};
 
-  Text* level = Label(go, "LEVEL 1 / 30", {0, -490}, {440, 34}, Style::SmallSize, Style::TextOnDarkSoft, true);
+  Text* level = UI::MakeLabel(go, "LEVEL 1 / 30", {0, -490}, {440, 34}, Style::SmallSize, Style::TextOnDarkSoft, true);
   map->TextCampain = level;
-  Image* track = UiBits::MakeImage(go, "CampainTrack", Style::PillSprite(14), {0, -518}, {360, 14}, Color(1, 1, 1, 0.2f));
+  Image* track = UI::MakeImage(go, "CampainTrack", Style::PillSprite(14), {0, -518}, {360, 14}, Color(1, 1, 1, 0.2f));
   track->type = Image::Type::Sliced;
   track->preserveAspect = false;
-  Image* fill = UiBits::MakeImage(go, "CampainFill", nullptr, {0, -518}, {346, 8}, Style::Warning);
+  Image* fill = UI::MakeImage(go, "CampainFill", nullptr, {0, -518}, {346, 8}, Style::Warning);
   fill->preserveAspect = false;
   fill->type = Image::Type::Filled;
   fill->fillMethod = Image::FillMethod::Horizontal;
@@ -339,18 +291,18 @@ ResultTicTacToe* MakeResult(GameObject* canvas) {
   GameObject* go = popup->gameObject();
   GameObject* panel = UI::MakePanel(go, {600, 720}, kCardDark);
   PopupFrame::RaiseBlocker(popup->Che.get());
-  popup->BoardWin = UiBits::MakeImage(panel, "BoardWin", Art("trophy.svg", 220), {0, 170}, {220, 220})->gameObject();
-  popup->BoardLose = UiBits::MakeImage(panel, "BoardLose", Art("shield.svg", 220), {0, 170}, {220, 220})->gameObject();
-  Text* result = Label(panel, "", {0, 10}, {540, 72}, Style::TitleSize, Style::TextOnDark, true);
-  result->gameObject()->name = "TextResult";
+  popup->BoardWin = UI::MakeImage(panel, "BoardWin", Art("trophy.svg", 220), {0, 170}, {220, 220})->gameObject();
+  popup->BoardLose = UI::MakeImage(panel, "BoardLose", Art("shield.svg", 220), {0, 170}, {220, 220})->gameObject();
+  Text* result =
+      UI::MakeNamedLabel(panel, "TextResult", "", {0, 10}, {540, 72}, Style::TitleSize, Style::TextOnDark, true);
   popup->TextResult = result;
-  Button* next = NamedButton(panel, "ButtonNext", "NEXT LEVEL", Style::Success, {0, -120}, {400, 96});
+  Button* next = UI::MakePillButton(panel, "ButtonNext", "NEXT LEVEL", Style::Success, {0, -120}, {400, 96});
   next->onClick.AddListener([popup] { popup->OnButtonNext(); });
   popup->ButtonNext = next->gameObject();
-  Button* replay = NamedButton(panel, "ButtonReplay", "REPLAY", kAccent, {0, -120}, {400, 96});
+  Button* replay = UI::MakePillButton(panel, "ButtonReplay", "REPLAY", kAccent, {0, -120}, {400, 96});
   replay->onClick.AddListener([popup] { popup->OnButtonReplay(); });
   popup->ButtonReplay = replay->gameObject();
-  Button* home = NamedButton(panel, "ButtonHome", "HOME", kViolet, {0, -240}, {400, 96});
+  Button* home = UI::MakePillButton(panel, "ButtonHome", "HOME", kViolet, {0, -240}, {400, 96});
   home->onClick.AddListener([popup] { popup->OnButtonHome(); });
   go->SetActive(false);
   return popup;
@@ -359,15 +311,12 @@ ResultTicTacToe* MakeResult(GameObject* canvas) {
 }  // namespace
 
 void BuildTicTacToeScene(Scene&) {
-  GameObject* canvas = UI::CreateObject("Canvas");
-  canvas->AddComponent<Canvas>();
+  GameObject* canvas = UI::MakeCanvas(nullptr, "Canvas");
   UI::MakeGradientBackground(canvas, Style::Rgb(0x1E1B4B), Style::Rgb(0x831843));
-  GameObject* safe = Stretched(canvas, "Safe");
+  GameObject* safe = UI::MakeStretched(canvas, "Safe");
   safe->AddComponent<SafeArea>();
 
-  GameObject* popups = UI::CreateObject("CanvasPopup");
-  Canvas* popupCanvas = popups->AddComponent<Canvas>();
-  popupCanvas->sortingOrder = 100;
+  GameObject* popups = UI::MakeCanvas(nullptr, "CanvasPopup", 100);
 
   MapTicTacToe* map = nullptr;
   MakeMenu(safe, map);

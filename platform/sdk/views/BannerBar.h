@@ -11,7 +11,7 @@ class Image;
 
 class BannerBar : public Component {
  public:
-  // The bar's height in reference units; the home screen keeps 115 free for it.
+  // The bar's height in reference units; every screen keeps `Style::BannerSpace` free for it.
   static constexpr float kHeight = 100;
   static BannerBar* Build(GameObject* parent, int sortingOrder);
   void Update() override;
