@@ -57,6 +57,11 @@ TEST_F(WaterSortSceneTest, NoExtraBottleAtFifteen) {
   EXPECT_FALSE(Shown("ButtonThemBinh"));
   Game().ThemBinh();
   EXPECT_EQ(Game().MaxBottle, 15);
+  Tap(0);
+  harness->Frames(8);
+  Tap(13);
+  harness->Seconds(0.3);
+  Screenshot("fifteen_mid_pour.png");
 }
 
 TEST_F(WaterSortSceneTest, TheExtraBottleClearsTheStuckBoardLine) {

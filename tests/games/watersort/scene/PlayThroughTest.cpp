@@ -37,6 +37,10 @@ TEST_F(WaterSortPlayThrough, FirstLevelsToTheResultPopupAndOn) {
     SCOPED_TRACE(level);
     ASSERT_EQ(Game().Level, level);
     EXPECT_EQ(Game().MaxBottle, level == 1 ? 3 : 5);
+    if (level == 1) {
+      EXPECT_EQ(Status(), kTutorialSameColour);
+      Screenshot("tutorial_level1.png");
+    }
     EXPECT_EQ(Time::timeScale(), 2);
     PlaySolved();
     ASSERT_TRUE(Game().IsWin);

@@ -71,6 +71,47 @@ TEST_F(WaterSortSceneTest, APourIntoTheLeftHalfMirrorsTheSourceUntilItIsUpright)
   EXPECT_GT(Bottle(1).transform()->localScale.x, 0);
 }
 
+TEST_F(WaterSortSceneTest, AStreamArrivingAfterTheGrowthHasShownEveryUnitStartsNone) {
+  // Bottles 0 and 1 both have a on top; bottle 4 is empty.
+  Open(2, Lines({{1, 2, 3, 0, 2, 3, 1, 0, 3, 1, 2, 0, 1, 2, 3, 0}}));
+  Tap(0);
+  harness->Frames(8);
+  Tap(4);
+  // The second pour starts late in the growth of the first unit: the growth takes the second unit too,
+  // twice as fast, and has shown both before the second stream arrives.
+  ASSERT_TRUE(harness->RunUntil([this] { return Bottle(4).IsTangNuoc && Bottle(4).TimePlus >= 0.5f; }, 3));
+  Game().OnClickBottle(&Bottle(1));
+  Game().OnClickBottle(&Bottle(4));
+  EXPECT_EQ(Board(), "bcd|cdb|dbca|bcda|aa|");
+  ASSERT_TRUE(harness->RunUntil([this] { return Bottle(4).CurrentWater == 2 && !Bottle(4).IsTangNuoc; }, 5));
+  ASSERT_TRUE(!Bottle(1).IsDrink || Bottle(1).WaterFall->fillAmount < 1) << "the second stream has not arrived yet";
+  ASSERT_TRUE(harness->RunUntil([this] { return !Bottle(1).IsFall && Bottle(1).IsDrink; }, 5));
+  EXPECT_FALSE(Bottle(4).IsTangNuoc) << "no growth for units already shown";
+  EXPECT_TRUE(Bottle(4).AnimEnabled);
+  Settle();
+  Tap(4);
+  EXPECT_EQ(Game().SelectedBottle, 4) << "the target can pour again";
+}
+
+TEST_F(WaterSortSceneTest, ABottleCompletedShowsItsStarsOnceBeforeTheBoardIsDone) {
+  Open(2, Lines({{0, 1, 2, 2, 2, 2, 1, 0, 1, 1, 0, 0}}));
+  Pour(0, 4);
+  Pour(1, 3);
+  Pour(1, 0);
+  EXPECT_FALSE(Bottle(4).IsDone);
+  Pour(1, 4);
+  ASSERT_EQ(Board(), "abb||bbaa|a|cccc");
+  EXPECT_TRUE(Bottle(4).IsDone);
+  EXPECT_FALSE(Game().IsWin);
+  harness->Seconds(0.2);
+  EXPECT_TRUE(Bottle(4).AnimSao->isPlaying());
+  // Asked again by the next pour's check, it plays no second time.
+  Bottle(4).AnimSao->Stop();
+  Pour(2, 3);
+  harness->Seconds(0.5);
+  EXPECT_FALSE(Bottle(4).AnimSao->isPlaying());
+}
+
 TEST_F(WaterSortSceneTest, UndoPoursBackAndIsRefusedWithoutCostWhileABottleIsBusy) {
   Open(2, Lines({{0, 1, 2, 2, 2, 2, 1, 0, 1, 1, 0, 0}}));
   EXPECT_EQ(Game().CountUndo, 5);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "games/common/scene/BurstEffect.h"
+#include "games/watersort/rules/LevelSetup.h"
 #include "games/watersort/scene/BottleController.h"
 #include "games/watersort/scene/Data.h"
 #include "games/watersort/scene/GameWaterSort.h"
@@ -25,6 +27,7 @@
 #include "platform/sdk/fakes/FakeReview.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/PluginController.h"
 #include "shell/Controller.h"
