@@ -6,6 +6,7 @@
 #include "games/chess/devtools/ChessEngineToolsScene.h"
 #include "games/chess/scene/ChessScene.h"
 #include "games/dicemerge/scene/KrestalScene.h"
+#include "games/ludo/scene/LudoScene.h"
 #include "games/pool/scene/PoolScene.h"
 #include "games/tictactoe/scene/TicTacToeScene.h"
 #include "games/watersort/scene/WaterSortScene.h"
@@ -34,7 +35,7 @@ std::vector<SceneDefinition> TwelveScenes() {
       Placeholder("BlockPuzzle", 7),
       {"Krestal", BuildKrestalScene},
       Placeholder("Morvix", 9),
-      Placeholder("Ludo", 10),
+      {"Ludo", BuildLudoScene},
       {"Carrom", BuildCarromScene},
       {"ChessEngineTools", BuildChessEngineToolsScene},  // developer scene, after the games
   };

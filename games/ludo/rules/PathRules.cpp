@@ -39,7 +39,7 @@ std::vector<Placement> SquareLayout(int n) {
     switch (i % 3) {
       case 0: p.dx = p.dy = d * m; break;
       case 1: p.dx = p.dy = -d * m; break;
-      default: p.dx = p.dy = 0; ++m; break;
+      default: p.stays = true; ++m; break;
     }
   }
   return out;

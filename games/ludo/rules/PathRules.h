@@ -16,10 +16,12 @@ namespace twelve::ludo {
 std::vector<int> RingPath(const std::vector<std::string>& ringTags, const std::string& startTag,
                           const std::string& gatewayTag);
 
-// Where each of n tokens sharing a square stands (offset from the square's centre) and its scale.
+// Where each of n tokens sharing a square stands (offset from the square's centre) and its scale; every
+// third token of the pairs keeps the place it has (`stays`), only its scale changes.
 struct Placement {
   float dx = 0, dy = 0;
   float scale = 1;
+  bool stays = false;
 };
 std::vector<Placement> SquareLayout(int n);
 

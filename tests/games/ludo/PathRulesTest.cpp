@@ -49,8 +49,8 @@ TEST(LudoLayoutTest, TokensSharingASquareShrinkAndSpreadOnTheDiagonal) {
       {1, {{0, 0, 1}}},
       {2, {{4 / 30.0f, 4 / 30.0f, 4 / 6.0f}, {-4 / 30.0f, -4 / 30.0f, 4 / 6.0f}}},
       {3, {{0, 0, 0.5f}, {0.1f, 0.1f, 0.5f}, {-0.1f, -0.1f, 0.5f}}},
-      {5, {{0, 0, 1 / 6.0f}, {1 / 30.0f, 1 / 30.0f, 1 / 6.0f}, {-1 / 30.0f, -1 / 30.0f, 1 / 6.0f}, {0, 0, 1 / 6.0f},
-           {2 / 30.0f, 2 / 30.0f, 1 / 6.0f}}},
+      {5, {{0, 0, 1 / 6.0f}, {1 / 30.0f, 1 / 30.0f, 1 / 6.0f}, {-1 / 30.0f, -1 / 30.0f, 1 / 6.0f},
+           {0, 0, 1 / 6.0f, true}, {2 / 30.0f, 2 / 30.0f, 1 / 6.0f}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
@@ -60,6 +60,7 @@ TEST(LudoLayoutTest, TokensSharingASquareShrinkAndSpreadOnTheDiagonal) {
       EXPECT_NEAR(got[i].dx, c.expected[i].dx, 1e-5f) << i;
       EXPECT_NEAR(got[i].dy, c.expected[i].dy, 1e-5f) << i;
       EXPECT_NEAR(got[i].scale, c.expected[i].scale, 1e-5f) << i;
+      EXPECT_EQ(got[i].stays, c.expected[i].stays) << i;
     }
   }
   EXPECT_TRUE(SquareLayout(0).empty());
