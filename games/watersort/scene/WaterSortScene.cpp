@@ -20,11 +20,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
-#include "shell/HomeController.h"
-#include "shell/UiBits.h"
 
 namespace twelve {
 
@@ -74,32 +73,17 @@ std::vector<int> FallLengths(int k) {
   return lengths;
 }
 
-SpritePtr Art(const std::string& file, float size) { return UiBits::Icon("watersort/" + file, size); }
+SpritePtr Art(const std::string& file, float size) { return UI::Icon("watersort/" + file, size); }
 
 GameObject* Box(GameObject* parent, const std::string& name, Vec2 position, Vec2 size) {
-  GameObject* go = UI::CreateObject(name, parent);
-  UI::RectOf(go)->anchoredPosition = position;
-  UI::RectOf(go)->sizeDelta = size;
-  return go;
+  return UI::MakeObject(parent, name, position, size);
 }
 
-GameObject* Stretched(GameObject* parent, const std::string& name) {
-  GameObject* go = UI::CreateObject(name, parent);
-  UI::RectOf(go)->StretchToParent();
-  return go;
-}
-
-void Pin(GameObject* go, Vec2 anchor, Vec2 offset) {
-  RectTransform* rt = UI::RectOf(go);
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->anchoredPosition = offset;
-}
-
+// An image filling its box exactly (units, streams, glass), letting touches through.
 Image* Picture(GameObject* parent, const std::string& name, SpritePtr sprite, Vec2 at, Vec2 size,
                Color colour = Color::White()) {
-  Image* img = UiBits::MakeImage(parent, name, std::move(sprite), at, size, colour);
+  Image* img = UI::MakeImage(parent, name, std::move(sprite), at, size, colour);
   img->preserveAspect = false;
-  img->raycastTarget = false;
   return img;
 }
 
@@ -146,7 +130,7 @@ BottleController* MakeBottle(GameObject* parent, GameObject* overlay) {
   bottle->AnimSao = burst;
 
   // The tap target stays upright with the bottle's flight, a little larger than the glass.
-  Image* hit = UiBits::MakeImage(go, "Button", nullptr, {}, {kBottleSize.x + 20, kBottleSize.y + 20}, Color::Clear());
+  Image* hit = UI::MakeImage(go, "Button", nullptr, {}, {kBottleSize.x + 20, kBottleSize.y + 20}, Color::Clear());
   hit->raycastTarget = true;
   auto* button = hit->gameObject()->AddComponent<Button>();
   Ref<BottleController> owner(bottle);
@@ -170,63 +154,42 @@ BottleController* MakeBottle(GameObject* parent, GameObject* overlay) {
 
 // ---- the screen ----
 
-Button* PillButton(GameObject* parent, const std::string& name, const std::string& label, Color accent, Vec2 size) {
-  Button* b = UI::MakeButton(parent, label, accent, size);
-  b->gameObject()->name = name;
-  return b;
-}
-
-Button* RoundButton(GameObject* parent, const std::string& name, SpritePtr icon, Color accent, Vec2 anchor,
-                    Vec2 offset) {
-  Button* b = UI::MakeIconButton(parent, std::move(icon), accent);
-  b->gameObject()->name = name;
-  Pin(b->gameObject(), anchor, offset);
-  return b;
-}
-
 void MakeTopBar(GameObject* go, GameWaterSort* game) {
-  RoundButton(go, "ButtonHome", UiBits::Icon("common/icons/home.svg", 64), kViolet, {0, 1}, {70, -80})
+  UI::MakeRoundButton(go, "ButtonHome", UI::Icon("common/icons/home.svg", 64), kViolet, {70, -80}, UI::Anchor::TopLeft)
       ->onClick.AddListener([game] { game->OnButtonClose(); });
-  RoundButton(go, "ButtonSetting", UiBits::Icon("common/icons/settings.svg", 64), kViolet, {1, 1}, {-70, -80})
+  UI::MakeRoundButton(go, "ButtonSetting", UI::Icon("common/icons/settings.svg", 64), kViolet, {-70, -80},
+                      UI::Anchor::TopRight)
       ->onClick.AddListener([game] { game->OnButtonSetting(); });
-  RoundButton(go, "ButtonReset", Art("restart.svg", 64), kAccentDark, {1, 1}, {-180, -80})
+  UI::MakeRoundButton(go, "ButtonReset", Art("restart.svg", 64), kAccentDark, {-180, -80}, UI::Anchor::TopRight)
       ->onClick.AddListener([game] { game->OnButtonReset(); });
 
-  Text* level = UI::MakeLabel(go, "LEVEL 1", {}, {300, 64}, Style::TitleSize - 8, Style::TextOnDark, true);
-  level->gameObject()->name = "TextLevel";
-  Pin(level->gameObject(), {0.5f, 1}, {-40, -80});
-  game->TextLevel = level;
-  Text* level2 = UI::MakeLabel(go, "LEVEL 1", {}, {260, 44}, Style::HeaderSize - 10, Style::TextOnDarkSoft, true);
-  level2->gameObject()->name = "TextLevel2";
-  Pin(level2->gameObject(), {0.5f, 1}, {-40, -80});
+  game->TextLevel = UI::MakeNamedLabel(go, "TextLevel", "LEVEL 1", {-40, -80}, {300, 64}, Style::TitleSize - 8,
+                                       Style::TextOnDark, true, TextAlign::MiddleCenter, UI::Anchor::Top);
+  // The smaller label of boards with three rows, whose top row stands higher.
+  Text* level2 = UI::MakeNamedLabel(go, "TextLevel2", "LEVEL 1", {-40, -80}, {260, 44}, Style::HeaderSize - 10,
+                                    Style::TextOnDarkSoft, true, TextAlign::MiddleCenter, UI::Anchor::Top);
   level2->gameObject()->SetActive(false);
   game->TextLevel2 = level2;
-
-  Text* tutorial = UI::MakeLabel(go, "", {}, {640, 64}, Style::BodySize, Style::TextOnDark, true);
-  tutorial->gameObject()->name = "TextTutorial";
-  Pin(tutorial->gameObject(), {0.5f, 1}, {0, -172});
-  game->TextTutorial = tutorial;
+  game->TextTutorial = UI::MakeNamedLabel(go, "TextTutorial", "", {0, -172}, {640, 64}, Style::BodySize,
+                                          Style::TextOnDark, true, TextAlign::MiddleCenter, UI::Anchor::Top);
 }
 
 void MakeBottomBar(GameObject* go, GameWaterSort* game) {
   // Above the banner space at the bottom.
-  const float y = HomeController::kBannerSpace + 62;
-  Button* undo = PillButton(go, "ButtonUndo", "UNDO", kAccentDark, {250, 92});
-  Pin(undo->gameObject(), {0.5f, 0}, {-150, y});
+  const float y = Style::BannerSpace + 62;
+  Button* undo = UI::MakePillButton(go, "ButtonUndo", "UNDO", kAccentDark, {-150, y}, {250, 92}, UI::Anchor::Bottom);
   undo->onClick.AddListener([game] { game->OnButtonUndo(); });
   UI::RectOf(undo->gameObject()->transform()->Find("Label"))->anchoredPosition = {14, 0};
   Picture(undo->gameObject(), "Icon", Art("undo.svg", 64), {-78, 0}, {44, 44});
   GameObject* badge = Box(undo->gameObject(), "Badge", {112, 34}, {46, 46});
   Picture(badge, "Disc", Style::CircleSprite(), {}, {46, 46}, Style::Danger);
-  Text* count = UI::MakeLabel(badge, "5", {}, {46, 46}, Style::SmallSize + 2, Style::TextOnDark, true);
-  count->gameObject()->name = "TextUndo";
-  game->TextUndo = count;
+  game->TextUndo = UI::MakeNamedLabel(badge, "TextUndo", "5", {}, {46, 46}, Style::SmallSize + 2, Style::TextOnDark, true);
   Image* watch = Picture(badge, "WatchUndo", Art("video.svg", 48), {}, {46, 46});
   watch->gameObject()->SetActive(false);
   game->WatchUndo = watch->gameObject();
 
-  Button* add = PillButton(go, "ButtonThemBinh", "BOTTLE", Style::Success, {250, 92});
-  Pin(add->gameObject(), {0.5f, 0}, {150, y});
+  Button* add = UI::MakePillButton(go, "ButtonThemBinh", "BOTTLE", Style::Success, {150, y}, {250, 92},
+                                   UI::Anchor::Bottom);
   add->onClick.AddListener([game] { game->OnButtonThemBinh(); });
   UI::RectOf(add->gameObject()->transform()->Find("Label"))->anchoredPosition = {14, 0};
   Picture(add->gameObject(), "Icon", Art("add_bottle.svg", 64), {-78, 0}, {48, 48});
@@ -235,7 +198,7 @@ void MakeBottomBar(GameObject* go, GameWaterSort* game) {
 }
 
 GameWaterSort* MakeGame(GameObject* safe, ResultWaterSort* popup) {
-  GameObject* go = Stretched(safe, "GameWaterSort");
+  GameObject* go = UI::MakeStretched(safe, "GameWaterSort");
   auto* game = go->AddComponent<GameWaterSort>();
   game->ResultController = popup;
   game->ListSizeDepth4 = FallLengths(0);
@@ -277,27 +240,24 @@ GameWaterSort* MakeGame(GameObject* safe, ResultWaterSort* popup) {
 ResultWaterSort* MakeResult(GameObject* canvas) {
   auto* popup = PopupFrame::MakePopup<ResultWaterSort>(canvas, "PopupResult");
   popup->ListStringDone = kPraise;
-  GameObject* panel = UI::MakePanel(popup->gameObject(), {600, 660}, kPanel);
+  GameObject* panel = UI::MakePanel(popup->gameObject(), {600, 600}, kPanel);
   PopupFrame::RaiseBlocker(popup->Che.get());
   for (int i = 0; i < 3; ++i)
-    Picture(panel, "Star" + std::to_string(i), Art("star.svg", 128), {-130.0f + 130 * i, i == 1 ? 210.0f : 190.0f},
+    Picture(panel, "Star" + std::to_string(i), Art("star.svg", 128), {-130.0f + 130 * i, i == 1 ? 180.0f : 160.0f},
             i == 1 ? Vec2{130, 130} : Vec2{100, 100});
-  Text* title = UI::MakeLabel(panel, "LEVEL COMPLETE", {0, 90}, {540, 48}, Style::HeaderSize - 6,
-                              Style::TextOnDarkSoft, true);
-  title->gameObject()->name = "Title";
-  Text* praise = UI::MakeLabel(panel, "", {0, 20}, {540, 72}, Style::TitleSize, Style::Rgb(0xFDE047), true);
-  praise->gameObject()->name = "TextResult";
-  popup->TextResult = praise;
-
-  Button* next = PillButton(panel, "ButtonNext", "NEXT", Style::Success, {400, 96});
-  UI::RectOf(next)->anchoredPosition = {0, -90};
-  next->onClick.AddListener([popup] { popup->OnButtonNext(); });
-  Button* replay = PillButton(panel, "ButtonReplay", "REPLAY", kAccent, {190, 88});
-  UI::RectOf(replay)->anchoredPosition = {-105, -210};
-  replay->onClick.AddListener([popup] { popup->OnButtonReplay(); });
-  Button* home = PillButton(panel, "ButtonHome", "HOME", kViolet, {190, 88});
-  UI::RectOf(home)->anchoredPosition = {105, -210};
-  home->onClick.AddListener([popup] { popup->OnButtonHome(); });
+  UI::MakeNamedLabel(panel, "Title", "LEVEL COMPLETE", {0, 60}, {540, 48}, Style::HeaderSize - 6,
+                     Style::TextOnDarkSoft, true);
+  popup->TextResult =
+      UI::MakeNamedLabel(panel, "TextResult", "", {0, -6}, {540, 72}, Style::TitleSize, Style::Rgb(0xFDE047), true);
+  UI::MakePillButton(panel, "ButtonNext", "NEXT", Style::Success, {0, -110}, {400, 96})->onClick.AddListener([popup] {
+    popup->OnButtonNext();
+  });
+  UI::MakePillButton(panel, "ButtonReplay", "REPLAY", kAccent, {-105, -220}, {190, 88})->onClick.AddListener([popup] {
+    popup->OnButtonReplay();
+  });
+  UI::MakePillButton(panel, "ButtonHome", "HOME", kViolet, {105, -220}, {190, 88})->onClick.AddListener([popup] {
+    popup->OnButtonHome();
+  });
   popup->gameObject()->SetActive(false);
   return popup;
 }
@@ -311,14 +271,12 @@ void BuildWaterSortScene(Scene&) {
   data->ListSpriteCube = {Art("glass.svg", 320)};
   tables->AddComponent<ReadText>();
 
-  GameObject* canvas = UI::CreateObject("Canvas");
-  canvas->AddComponent<Canvas>();
+  GameObject* canvas = UI::MakeCanvas(nullptr, "Canvas");
   UI::MakeGradientBackground(canvas, kBackgroundTop, kBackgroundBottom);
-  GameObject* safe = Stretched(canvas, "Safe");
+  GameObject* safe = UI::MakeStretched(canvas, "Safe");
   safe->AddComponent<SafeArea>();
 
-  GameObject* popups = UI::CreateObject("CanvasPopup");
-  popups->AddComponent<Canvas>()->sortingOrder = 100;
+  GameObject* popups = UI::MakeCanvas(nullptr, "CanvasPopup", 100);
   ResultWaterSort* result = MakeResult(popups);
   MakeGame(safe, result);
 }
