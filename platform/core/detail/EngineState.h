@@ -15,6 +15,11 @@
 namespace twelve {
 
 struct Engine::Impl {
+  // A suspended routine's frame is owned by the scheduler alone: it ends with the state (at exit, when
+  // nothing called Reset), before the objects it may refer to.
+  ~Impl() {
+    for (auto& r : routines) FinishRoutine(r);
+  }
   // Clocks.
   double scaledTime = 0, realTime = 0, fixedTime = 0, accumulator = 0;
   float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDelta = 0.02f;

@@ -1,7 +1,12 @@
 // Clocks, fixed steps, routines, delayed calls by name and tasks, at several time scales.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/core/Engine.h"
@@ -115,6 +120,39 @@ TEST_F(TimedWork, RoutinesLiveAndDieWithTheirHost) {
   Engine::Frame(0.01f);
   Engine::Frame(0.01f);
   EXPECT_LE(last, 2) << "a destroyed host's routine is not resumed";
+}
+
+// Marks its end by writing to a pipe, so another process can tell that a routine's frame was destroyed.
+struct EndMark {
+  int fd;
+  ~EndMark() {
+    if (write(fd, "x", 1) != 1) std::perror("write");
+  }
+};
+
+Routine WaitForever(int fd) {
+  EndMark mark{fd};
+  co_await WaitForSeconds(1e9);
+}
+
+TEST_F(TimedWork, ASuspendedRoutineEndsWithTheEngineEvenWithoutAReset) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    close(fds[0]);
+    MakeTimed()->StartCoroutine(WaitForever(fds[1]));
+    Engine::Frame(0.01f);
+    std::exit(0);  // runs the static destructors, as a test binary's end does
+  }
+  close(fds[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  char c = 0;
+  EXPECT_EQ(read(fds[0], &c, 1), 1) << "the routine's frame was never destroyed";
+  close(fds[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(TimedWork, FixedStepsRunBeforeUpdatesOnScaledTime) {

@@ -51,9 +51,9 @@ class Driver : public ::testing::Test {
     Tasks::WaitAll();
   }
 
-  // Runs frames until a move is delivered or the time is up; the milliseconds it took.
-  long long FramesUntilDelivered(int timeoutMs) {
-    auto start = Clock::now();
+  // Runs frames until a move is delivered or the time is up; the milliseconds since `start` (by default
+  // now; a test that times a request passes the time taken before it, since the search starts there).
+  long long FramesUntilDelivered(int timeoutMs, Clock::time_point start = Clock::now()) {
     int before = delivered.count;
     while (delivered.count == before && Clock::now() - start < std::chrono::milliseconds(timeoutMs)) {
       Engine::Frame(0.016f);
@@ -158,9 +158,10 @@ TEST_F(Driver, ThreadedSearchStopsAtItsTimeOut) {
   computer = AISettings::ForLevel(2, nullptr);
   computer.searchTimeMillis = 150;
   ASSERT_TRUE(manager->SetupNewGame(middlegame, false));
+  const auto requested = Clock::now();
   manager->RequestMoveFromAI();
   EXPECT_EQ(delivered.count, 0);
-  long long ms = FramesUntilDelivered(3000);
+  long long ms = FramesUntilDelivered(3000, requested);
   ASSERT_EQ(delivered.count, 1);
   EXPECT_GE(ms, 140);
   EXPECT_LT(ms, 1500);
