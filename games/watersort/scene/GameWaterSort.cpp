@@ -48,20 +48,22 @@ bool SettingsShown() {
   return SettingController::Instance && SettingController::Instance->gameObject()->activeSelf();
 }
 
-// A stored count read back: a negative one (a damaged store) counts as `fallback`.
-int StoredCount(const char* key, int fallback) {
+// A stored count read back: a negative one (a damaged store) counts as `fallback`, one past `most` as
+// `most`, so that counting on from it never overflows.
+int StoredCount(const char* key, int fallback, int most) {
   const int v = Prefs::GetInt(key, fallback);
-  if (v >= 0) return v;
-  Log::Warning(std::string("Water sort: stored ") + key + " " + std::to_string(v) + " is negative; using " +
-               std::to_string(fallback));
-  return fallback;
+  if (v >= 0 && v <= most) return v;
+  const int use = v < 0 ? fallback : most;
+  Log::Warning(std::string("Water sort: stored ") + key + " " + std::to_string(v) + " is out of range; using " +
+               std::to_string(use));
+  return use;
 }
 
 }  // namespace
 
 void GameWaterSort::Awake() {
   if (!Instance || Instance->IsDestroyPending()) Instance = this;
-  Level = StoredCount(kLevelKey, 0);
+  Level = StoredCount(kLevelKey, 0, kMaxLevel);
   ListBottles.clear();
   for (int id = 0; id < kBottleCount; ++id) {
     BottleController* bottle = BottlePrefabs && ObjectBottles ? BottlePrefabs(ObjectBottles->gameObject()) : nullptr;
@@ -78,7 +80,7 @@ void GameWaterSort::Awake() {
 void GameWaterSort::Start() {
   ListSizeDepth = {ListSizeDepth4, ListSizeDepth3, ListSizeDepth2, ListSizeDepth1};
   CountUndo = 0;
-  SetUndo(StoredCount(kUndoKey, kStartUndos));
+  SetUndo(StoredCount(kUndoKey, kStartUndos, kMaxUndos));
   SetLevel(Level, false);
 }
 
@@ -112,7 +114,7 @@ bool GameWaterSort::AnyPourRunning() const {
 }
 
 void GameWaterSort::SetLevel(int level, bool ShowAds) {
-  Level = std::max(0, level);
+  Level = std::clamp(level, 0, kMaxLevel);
   ShellHooks::SendGameStart("Play_WaterSort");
   if (ShowAds && Level >= kReviewFromLevel && Prefs::GetInt(kRateKey, 0) == 0) {
     Prefs::SetInt(kRateKey, 1);
@@ -282,7 +284,7 @@ Routine GameWaterSort::WinSequence() {
 }
 
 void GameWaterSort::SetUndo(int Add) {
-  CountUndo = std::max(0, CountUndo + Add);
+  CountUndo = std::clamp(static_cast<long long>(CountUndo) + Add, 0LL, static_cast<long long>(kMaxUndos));
   Prefs::SetInt(kUndoKey, CountUndo);
   SetText(TextUndo, CountUndo != 0 ? std::to_string(CountUndo) : "");
   Show(WatchUndo, CountUndo == 0);
@@ -341,7 +343,7 @@ void GameWaterSort::ShowLevelLabels() {
 }
 
 void GameWaterSort::NextLevel() {
-  ++Level;
+  if (Level < kMaxLevel) ++Level;
   SetLevel(Level, true);
   Prefs::SetInt(kLevelKey, Level);
 }

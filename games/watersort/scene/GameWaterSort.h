@@ -44,6 +44,9 @@ class GameWaterSort : public Component {
   static constexpr float kHandAbove = 100;
   static constexpr float kWinWait = 0.5f;
   static constexpr float kFireworkWait = 1;
+  // Bounds of the stored numbers, far above play, so that counting on from them never overflows.
+  static constexpr int kMaxLevel = 1'000'000'000;
+  static constexpr int kMaxUndos = 1'000'000;
 
   int Level = 0;
   Ref<Text> TextLevel, TextLevel2;

@@ -1,6 +1,8 @@
 // Taps, pours and undo on the screen: the data moves at once while the display catches up, a wrong
 // target takes the selection, undo pours back and is refused without cost while a bottle is busy, and
 // the stored undo count with its video.
+#include <climits>
+
 #include "tests/games/watersort/scene/WaterSortSceneFixture.h"
 
 namespace twelve::watersort::test {
@@ -203,6 +205,19 @@ TEST_F(WaterSortSceneTest, ADamagedStoreFallsBackAndKeepsTheOtherProgress) {
   // A line with a colour outside the table plays the line before it.
   Game().SetLevel(3, false);
   EXPECT_EQ(Board(), "abcc|ccba|bbaa||");
+}
+
+TEST_F(WaterSortSceneTest, StoredNumbersAtTheTopOfTheRangeCountOnWithoutOverflow) {
+  Prefs::SetInt("CountUndoWater", INT_MAX);
+  Open(INT_MAX, {{0, 0, 0, 0}, {0, 0, 1, 1, 1, 1, 0, 0}, {0, 1, 2, 2, 2, 2, 1, 0, 1, 1, 0, 0}});
+  EXPECT_EQ(Game().Level, GameWaterSort::kMaxLevel);
+  EXPECT_EQ(Game().CountUndo, GameWaterSort::kMaxUndos);
+  Game().SetUndo(5);
+  EXPECT_EQ(Game().CountUndo, GameWaterSort::kMaxUndos);
+  Game().NextLevel();
+  EXPECT_EQ(Game().Level, GameWaterSort::kMaxLevel);
+  EXPECT_EQ(Prefs::GetInt("LevelWaterSort", 0), GameWaterSort::kMaxLevel);
+  EXPECT_EQ(Game().TextLevel->text, "LEVEL 1000000001");
 }
 
 }  // namespace
