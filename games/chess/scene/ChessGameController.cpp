@@ -12,6 +12,7 @@
 #include "games/chess/scene/ChessHomeController.h"
 #include "games/chess/scene/ChessPopups.h"
 #include "games/chess/scene/ChessSoundManager.h"
+#include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/SaveController.h"
 #include "games/chess/scene/StockfishNET.h"
 #include "games/chess/scene/UIController.h"
@@ -526,6 +527,14 @@ bool ChessGameController::ComputerBusy() const {
 
 void ChessGameController::Update() {
   float dt = Time::deltaTime();
+  if (match.Mode() == ChessGameMode::WATCH && autoPlay) {
+    if (autoPlayTimeCount >= autoPlayTimeDelay / static_cast<float>(1 << autoPlaySpeed)) {
+      autoPlayTimeCount = 0;
+      WatchNext();
+    } else {
+      autoPlayTimeCount += dt;
+    }
+  }
   if (slide_) {
     slide_->t += dt / kSlideSeconds;
     Image* piece = PieceAt(slide_->tile);
@@ -632,6 +641,7 @@ void ChessGameController::PuzzleOver(int result) {
   match.Stop();
   BotMove = false;
   if (ui) ui->SetResult(result == 1 ? "Solved" : "Failed");
+  if (result == 1 && popupSelectPuzzle) popupSelectPuzzle->SaveComplete();
   if (popupResult) popupResult->OnGameOver(result == 1 ? 3 : 4, "");
 }
 
@@ -677,6 +687,60 @@ void ChessGameController::CopyPGN() {
   std::string p1 = ui ? ui->PlayerName(true) : "PLAYER", p2 = ui ? ui->PlayerName(false) : "AI";
   Clipboard::SetText(match.Pgn(playerBlack ? p2 : p1, playerBlack ? p1 : p2, LocalTime("%Y.%m.%d")));
 }
+
+// ---- the replay ----
+
+void ChessGameController::StartWatchGame(int gameId) {
+  SaveController* save = SaveController::Instance.get();
+  if (!save || gameId < 0 || gameId >= static_cast<int>(save->matchHistoryList.size())) return;
+  std::vector<std::string> fens;
+  for (const auto& fen : save->matchHistoryList[gameId].listFEN)
+    if (ChessTable::FromFen(fen)) fens.push_back(fen);
+  if (fens.empty()) {
+    Log::Warning("Chess: the stored match " + std::to_string(gameId) + " holds no position to replay");
+    return;
+  }
+  ClearAll();
+  autoPlay = false;
+  autoPlaySpeed = 0;
+  autoPlayTimeCount = 0;
+  currentMove = 0;
+  watchFens_ = fens;
+  currentPlayerColor = 0;
+  if (ui) {
+    ui->SettingUIByGameMode(ChessGameMode::WATCH);
+    if (ui->titleTxt) ui->titleTxt->text = "REPLAY";
+  }
+  ShowWatchPosition();
+}
+
+void ChessGameController::ShowWatchPosition() {
+  match.Start(ChessGameMode::WATCH, watchFens_[currentMove], 0);
+  RefreshBoard();
+  if (ui) {
+    ui->SetResult(std::to_string(currentMove) + " / " + std::to_string(watchFens_.size() - 1));
+    ui->ShowTrays({}, true);
+  }
+}
+
+void ChessGameController::WatchNext() {
+  if (currentMove + 1 >= static_cast<int>(watchFens_.size())) return;
+  currentMove++;
+  ShowWatchPosition();
+}
+
+void ChessGameController::WatchBack() {
+  if (currentMove <= 0 || watchFens_.empty()) return;
+  currentMove--;
+  ShowWatchPosition();
+}
+
+void ChessGameController::OnButtonAutoWatch() {
+  autoPlayTimeCount = 0;
+  autoPlay = !autoPlay;
+}
+
+void ChessGameController::OnButtonSpeedUp() { autoPlaySpeed = (autoPlaySpeed + 1) % 3; }
 
 // ---- the board's touches ----
 

@@ -28,6 +28,7 @@ class ChessGameManager;
 class ChessHomeController;
 class PopupChosePromote;
 class PopupResultChess;
+class PopupSelectPuzzle;
 class UIController;
 
 struct BoardTheme {
@@ -48,6 +49,7 @@ class ChessGameController : public Component {
   Ref<ChessHomeController> home;
   Ref<PopupResultChess> popupResult;
   Ref<PopupChosePromote> popupChosePromote;
+  Ref<PopupSelectPuzzle> popupSelectPuzzle;
 
   int Level = 0, MaxTime = 0;
   bool botMode = false, BotMove = false, useLowEloAI = false, clearStockfishResource = false;
@@ -91,6 +93,18 @@ class ChessGameController : public Component {
   void SetInfoForCachedMatch();
   void CopyFEN();
   void CopyPGN();
+
+  // The replay of a stored match: steps forward and back, automatic stepping at 3, 1.5 or 0.75 s.
+  void StartWatchGame(int gameId);
+  void WatchNext();
+  void WatchBack();
+  void OnButtonAutoWatch();
+  void OnButtonSpeedUp();
+  int currentMove = 0;
+  bool autoPlay = false;
+  int autoPlaySpeed = 0;
+  float autoPlayTimeDelay = 3;
+  float autoPlayTimeCount = 0;
 
   // A computer move is due, being searched or sliding in: input, undo, hint and jumps wait for it.
   bool ComputerBusy() const;
@@ -137,6 +151,8 @@ class ChessGameController : public Component {
   std::optional<std::pair<int, int>> pendingPromotion_;
   int botLevel_ = 0;
   int puzzleLimit_ = 2;
+  std::vector<std::string> watchFens_;
+  void ShowWatchPosition();
 };
 
 // Takes the board's touches and hands them to the match controller as tiles.

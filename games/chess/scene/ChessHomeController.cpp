@@ -88,11 +88,15 @@ void ChessHomeController::NewGame() {
 }
 
 void ChessHomeController::BackToHome() {
-  if (game) game->match.Stop();
+  if (game) {
+    game->match.Stop();
+    game->autoPlay = false;
+  }
   Show();
 }
 
 void ChessHomeController::OnButtonBackWhilePlay() {
+  if (game) game->autoPlay = false;
   if (game && game->match.Started()) {
     if (game->match.Mode() == ChessGameMode::PVE && !game->match.Notations().empty()) game->SetInfoForCachedMatch();
     game->match.Stop();

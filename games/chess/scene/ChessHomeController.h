@@ -18,6 +18,7 @@ namespace twelve::chess {
 
 class ChessGameController;
 class PopupConfirm;
+class PopupHistory;
 class PopupSelectBotLevel;
 
 struct BotLevel {
@@ -38,6 +39,7 @@ class ChessHomeController : public Component {
   Ref<CanvasGroup> Group;
   Ref<PopupSelectBotLevel> popupSelectBotLevel;
   Ref<PopupConfirm> popupConfirm;
+  Ref<PopupHistory> popupHistory;
   Ref<ChessGameController> game;
   Ref<GameObject> congratFX;
 

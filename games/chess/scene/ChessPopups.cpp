@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "games/chess/scene/SaveController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -82,6 +83,31 @@ void PopupConfirm::Ask(const std::string& heading, const std::string& question, 
   if (content) content->text = question;
   onYes = std::move(yes);
   onNo = std::move(no);
+  Show();
+}
+
+void PopupHistory::ShowHistory() {
+  SaveController* save = SaveController::Instance.get();
+  int count = save ? static_cast<int>(save->matchHistoryList.size()) : 0;
+  for (int i = 0; i < static_cast<int>(rows.size()); i++) {
+    int id = count - 1 - i;
+    Button* b = rows[i].get();
+    if (!b) continue;
+    b->gameObject()->SetActive(id >= 0);
+    if (id < 0) continue;
+    const MatchHistory& h = save->matchHistoryList[id];
+    bool won = (h.result == 1 && !h.isBlack) || (h.result == 2 && h.isBlack);
+    const char* word = h.result == 0 ? "DRAW" : won ? "WIN" : "LOSE";
+    if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) label->text = std::string(word) + "   " + h.date;
+    if (Image* img = b->gameObject()->GetComponent<Image>())
+      img->color = h.result == 0 ? Style::Rgb(0x64748B) : won ? Style::Rgb(0x16A34A) : Style::Rgb(0xDC2626);
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener([this, id] {
+      Hide();
+      if (onWatch) onWatch(id);
+    });
+  }
+  if (empty) empty->gameObject()->SetActive(count == 0);
   Show();
 }
 

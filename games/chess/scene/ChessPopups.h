@@ -77,6 +77,19 @@ class PopupConfirm : public ChessPopup {
            std::function<void()> no = nullptr);
 };
 
+class PopupHistory : public ChessPopup {
+ public:
+  static constexpr int kRows = 8;
+  std::vector<Ref<Button>> rows;
+  std::function<void(int)> onWatch;
+  Ref<Text> empty;
+  // The newest stored matches first: "WIN", "LOSE" or "DRAW" for player 1, and the date.
+  void ShowHistory();
+
+ private:
+  std::vector<int> ids_;
+};
+
 class PopupSelectBotLevel : public ChessPopup {
  public:
   static constexpr int kListedLevels = 18;

@@ -9,6 +9,7 @@
 #include "games/chess/scene/ChessHomeController.h"
 #include "games/chess/scene/ChessPopups.h"
 #include "games/chess/scene/ChessSoundManager.h"
+#include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/SaveController.h"
 #include "games/chess/scene/UIController.h"
 #include "games/common/scene/PopupFrame.h"
@@ -185,10 +186,14 @@ PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, Ches
   popup->fade.Panel = panel;
   popup->title = Label(panel, "", {0, 170}, {540, 90}, Style::TitleSize, Style::TextOnLight, true);
   popup->subtitle = Label(panel, "", {0, 90}, {540, 60}, Style::BodySize, Style::TextOnLight);
-  popup->next = NamedButton(panel, "ButtonNext", "NEXT LEVEL", kTeal, {0, -10}, {420, 90});
-  popup->next->onClick.AddListener([popup, home] {
+  popup->next = NamedButton(panel, "ButtonNext", "NEXT", kTeal, {0, -10}, {420, 90});
+  popup->next->onClick.AddListener([popup, home, game] {
     popup->Hide();
-    home->OnButtonNextBotLevel();
+    if (game->match.Mode() == ChessGameMode::PUZZLE) {
+      if (game->popupSelectPuzzle) game->popupSelectPuzzle->StartNextLevel();
+    } else {
+      home->OnButtonNextBotLevel();
+    }
   });
   NamedButton(panel, "ButtonRestart", "PLAY AGAIN", kIndigo, {0, -120}, {420, 90})->onClick.AddListener([popup, game] {
     popup->Hide();
@@ -206,6 +211,7 @@ PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, Ches
     return code == 1 ? "YOU WIN" : "YOU LOSE";
   };
   popup->canGoNext = [game, home](int code) {
+    if (code == 3) return true;
     return code == 1 && game->match.Mode() == ChessGameMode::PVE && home->currentBotLevel < ChessHomeController::kLastLevel;
   };
   PopupFrame::RaiseBlocker(parts.che);
@@ -243,6 +249,58 @@ ChessPopup* MakeOptions(GameObject* popups, ChessGameController* game, ChessHome
   return popup;
 }
 
+PopupSelectPuzzle* MakePuzzles(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
+  Text* title = nullptr;
+  auto* popup = PopupWithPanel<PopupSelectPuzzle>(popups, "PopupSelectPuzzle", {640, 1000}, "", &title);
+  popup->title = title;
+  popup->game = game;
+  GameObject* panel = popup->fade.Panel.get();
+  UI::RectOf(title)->anchoredPosition = {0, 390};
+  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 450})->onClick.AddListener([popup] {
+    popup->Hide();
+  });
+  NamedButton(panel, "ButtonChapterBack", "<", kViolet, {-250, 390}, {80, 80})->onClick.AddListener([popup] {
+    popup->OnButtonBack();
+  });
+  NamedButton(panel, "ButtonChapterNext", ">", kViolet, {250, 390}, {80, 80})->onClick.AddListener([popup] {
+    popup->OnButtonNext();
+  });
+  for (int i = 0; i < PopupSelectPuzzle::kPerPage; i++) {
+    int col = i % 3, row = i / 3;
+    Button* b = NamedButton(panel, "Puzzle" + std::to_string(i), std::to_string(i + 1), kIndigo,
+                            {-190 + col * 190.0f, 280 - row * 100.0f}, {170, 84});
+    popup->items.push_back(b);
+    popup->solvedMarks.push_back(UiBits::MakeImage(b->gameObject(), "Solved", Style::CircleSprite(), {62, 24}, {22, 22}, kAmber));
+    b->onClick.AddListener([popup, home, i] {
+      home->Hide();
+      popup->LoadLevel(popup->page * PopupSelectPuzzle::kPerPage + i);
+    });
+  }
+  NamedButton(panel, "ButtonPagePrev", "<", kSlate, {-160, -420}, {100, 80})->onClick.AddListener([popup] { popup->OnPage(-1); });
+  NamedButton(panel, "ButtonPageNext", ">", kSlate, {160, -420}, {100, 80})->onClick.AddListener([popup] { popup->OnPage(1); });
+  popup->pageText = Label(panel, "", {0, -420}, {180, 60}, Style::BodySize, Style::TextOnLight, true);
+  return popup;
+}
+
+PopupHistory* MakeHistory(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
+  auto* popup = PopupWithPanel<PopupHistory>(popups, "PopupHistory", {640, 1000}, "HISTORY");
+  GameObject* panel = popup->fade.Panel.get();
+  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 450})->onClick.AddListener([popup] {
+    popup->Hide();
+  });
+  for (int i = 0; i < PopupHistory::kRows; i++) {
+    Button* b = NamedButton(panel, "HistoryRow" + std::to_string(i), "", kSlate, {0, 300 - i * 100.0f}, {560, 84});
+    if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) label->fontSize = Style::BodySize;
+    popup->rows.push_back(b);
+  }
+  popup->empty = Label(panel, "No finished games yet", {0, 100}, {520, 60}, Style::BodySize, Style::TextOnLight);
+  popup->onWatch = [game, home](int id) {
+    home->Hide();
+    game->StartWatchGame(id);
+  };
+  return popup;
+}
+
 // ---- the game screen ----
 
 void MakePlayerPanel(GameObject* parent, const std::string& name, float y, UIController::PlayerInfo& info) {
@@ -262,7 +320,7 @@ void MakePlayerPanel(GameObject* parent, const std::string& name, float y, UICon
 void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeController* home, UIController* ui,
                     ChessPopup* options) {
   GameObject* screen = Stretched(safe, "GameChess");
-  ui->playUI = screen;
+  ui->screen = screen;
   IconButton(screen, "ButtonOptions", "common/icons/home.svg", kViolet, {-300, 574})->onClick.AddListener([options] {
     options->Show();
   });
@@ -287,12 +345,36 @@ void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeContro
   ui->FENText = Label(screen, "", {0, -600}, {660, 24}, Style::SmallSize - 4, Style::TextOnDarkSoft);
   ui->FENText->gameObject()->SetActive(false);  // a developer's label, kept for tools
 
-  ui->btnUndo = NamedButton(screen, "ButtonUndo", "UNDO", kIndigo, {-240, kButtonsY}, {200, 80});
+  GameObject* play = Stretched(screen, "PlayButtons");
+  ui->playUI = play;
+  ui->btnUndo = NamedButton(play, "ButtonUndo", "UNDO", kIndigo, {-240, kButtonsY}, {200, 80});
   ui->btnUndo->onClick.AddListener([game] { game->OnButtonUndoMove(); });
-  ui->btnHint = NamedButton(screen, "ButtonHint", "HINT", kAmber, {0, kButtonsY}, {200, 80});
+  ui->btnHint = NamedButton(play, "ButtonHint", "HINT", kAmber, {0, kButtonsY}, {200, 80});
   ui->btnHint->onClick.AddListener([game] { game->OnButtonHelp(); });
-  ui->btnRestart = NamedButton(screen, "ButtonRestart", "RESTART", kTeal, {240, kButtonsY}, {200, 80});
+  ui->btnRestart = NamedButton(play, "ButtonRestart", "RESTART", kTeal, {240, kButtonsY}, {200, 80});
   ui->btnRestart->onClick.AddListener([home] { home->OnButtonRestart(); });
+
+  GameObject* watch = Stretched(screen, "WatchButtons");
+  ui->watchUI = watch;
+  NamedButton(watch, "ButtonWatchBack", "<", kIndigo, {-255, kButtonsY}, {150, 80})->onClick.AddListener([game] {
+    game->WatchBack();
+  });
+  Button* autoButton = NamedButton(watch, "ButtonAutoWatch", "PLAY", kTeal, {-85, kButtonsY}, {150, 80});
+  ui->autoTxt = autoButton->gameObject()->GetComponentInChildren<Text>();
+  autoButton->onClick.AddListener([game, ui] {
+    game->OnButtonAutoWatch();
+    if (ui->autoTxt) ui->autoTxt->text = game->autoPlay ? "PAUSE" : "PLAY";
+  });
+  Button* speed = NamedButton(watch, "ButtonSpeedUp", "x1", kAmber, {85, kButtonsY}, {150, 80});
+  ui->speedTxt = speed->gameObject()->GetComponentInChildren<Text>();
+  speed->onClick.AddListener([game, ui] {
+    game->OnButtonSpeedUp();
+    if (ui->speedTxt) ui->speedTxt->text = "x" + std::to_string(1 << game->autoPlaySpeed);
+  });
+  NamedButton(watch, "ButtonWatchNext", ">", kIndigo, {255, kButtonsY}, {150, 80})->onClick.AddListener([game] {
+    game->WatchNext();
+  });
+  watch->SetActive(false);
   screen->SetActive(false);
 }
 
@@ -317,6 +399,12 @@ void MakeMenu(GameObject* safe, ChessHomeController* home) {
   });
   NamedButton(menu, "Button2P", "TWO PLAYERS", kTeal, {0, -80})->onClick.AddListener([home] {
     home->OnButton2P("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  });
+  NamedButton(menu, "ButtonHistory", "HISTORY", kViolet, {0, -320})->onClick.AddListener([home] {
+    if (home->popupHistory) home->popupHistory->ShowHistory();
+  });
+  NamedButton(menu, "ButtonPuzzle", "PUZZLES", kAmber, {0, -200})->onClick.AddListener([home] {
+    if (home->game && home->game->popupSelectPuzzle) home->game->popupSelectPuzzle->ShowList();
   });
 }
 
@@ -364,6 +452,8 @@ void BuildChessScene(Scene&) {
   game->popupChosePromote = MakePromote(popups, game);
   home->popupSelectBotLevel = MakeLevels(popups, home);
   home->popupConfirm = MakeConfirm(popups);
+  game->popupSelectPuzzle = MakePuzzles(popups, game, home);
+  home->popupHistory = MakeHistory(popups, game, home);
 }
 
 }  // namespace twelve

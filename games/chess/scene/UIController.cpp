@@ -55,6 +55,7 @@ void UIController::StopTimeCount(bool player1) {
 
 void UIController::SettingUIByGameMode(ChessGameMode mode) {
   bool play = mode == ChessGameMode::PVE || mode == ChessGameMode::PVP || mode == ChessGameMode::PUZZLE;
+  if (screen) screen->SetActive(mode != ChessGameMode::NONE);
   if (playUI) playUI->SetActive(play);
   if (watchUI) watchUI->SetActive(mode == ChessGameMode::WATCH);
   if (btnHint) btnHint->gameObject()->SetActive(mode != ChessGameMode::PVP);

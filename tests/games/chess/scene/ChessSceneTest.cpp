@@ -133,5 +133,43 @@ TEST_F(ChessSceneTest, AMatchLeftMidwayResumesAfterTheSceneIsOpenedAgain) {
   EXPECT_TRUE(Game()->match.PlayerTurn());
 }
 
+TEST_F(ChessSceneTest, AFinishedGameIsInTheHistoryAndReplays) {
+  ASSERT_TRUE(harness->Tap("Button2P"));
+  harness->Frames(2);
+  TapMove("f2", "f3");
+  TapMove("e7", "e5");
+  TapMove("g2", "g4");
+  TapMove("d8", "h4");
+  ASSERT_FALSE(Game()->match.Started());
+  EXPECT_EQ(Game()->match.Notations().back(), "Qh4#");
+  harness->Seconds(2.5);
+  ASSERT_TRUE(Shown("PopupResultChess"));
+  EXPECT_EQ(SaveController::Instance->p2pStats, "0|0|1");
+  ASSERT_TRUE(harness->Tap("ButtonMenu"));
+  harness->Seconds(0.5);
+  ASSERT_TRUE(harness->Tap("ButtonHistory"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(Shown("HistoryRow0"));
+  EXPECT_FALSE(Shown("HistoryRow1"));
+  ASSERT_TRUE(harness->Screenshot(Shot("history")));
+  ASSERT_TRUE(harness->Tap("HistoryRow0"));
+  harness->Frames(2);
+  ASSERT_EQ(Game()->match.Mode(), ChessGameMode::WATCH);
+  ASSERT_TRUE(harness->Tap("ButtonWatchNext"));
+  ASSERT_TRUE(harness->Tap("ButtonWatchNext"));
+  EXPECT_EQ(Game()->currentMove, 2);
+  ASSERT_TRUE(harness->Tap("ButtonWatchBack"));
+  EXPECT_EQ(Game()->currentMove, 1);
+  ASSERT_TRUE(harness->Tap("ButtonAutoWatch"));
+  harness->Seconds(3.2);
+  EXPECT_EQ(Game()->currentMove, 2) << "one step each 3 s at the first speed";
+  ASSERT_TRUE(harness->Tap("ButtonSpeedUp"));
+  harness->Seconds(1.6);
+  EXPECT_EQ(Game()->currentMove, 3);
+  harness->Seconds(5);
+  EXPECT_EQ(Game()->currentMove, 4) << "the last position stays";
+  ASSERT_TRUE(harness->Screenshot(Shot("replay")));
+}
+
 }  // namespace
 }  // namespace twelve::chess::test
