@@ -51,6 +51,31 @@ TEST_F(WaterSortSceneTest, TheExtraBottleLaysOutTheBoardForTheNewCount) {
   }
 }
 
+TEST_F(WaterSortSceneTest, ABottleMidPourFliesHomeToItsNewPlace) {
+  for (int before : {9, 10}) {
+    SCOPED_TRACE(before);
+    Data::Levels.clear();
+    Open(2, WithLevel2(RoundRobin(before)));
+    const int source = before - 4, target = before - 1;  // a bottom-row bottle into an empty one
+    Tap(source);
+    harness->Frames(8);
+    Tap(target);
+    harness->Frames(10);
+    ASSERT_TRUE(Bottle(source).IsUsing);
+    Game().ThemBinh();
+    Settle();
+    const std::vector<BottlePlace> places = LayoutFor(before + 1);
+    for (int id : {source, target}) {
+      SCOPED_TRACE(id);
+      EXPECT_NEAR(Bottle(id).GetLocalPosition().x, places[id].x, 0.01);
+      EXPECT_NEAR(Bottle(id).GetLocalPosition().y, places[id].y, 0.01);
+      EXPECT_FLOAT_EQ(Bottle(id).transform()->localScale.x, places[id].scale);
+    }
+    Controller::Instance->LoadScene("Home", false);
+    ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
+  }
+}
+
 TEST_F(WaterSortSceneTest, NoExtraBottleAtFifteen) {
   Open(2, WithLevel2(RoundRobin(15)));
   EXPECT_EQ(Game().MaxBottle, 15);
