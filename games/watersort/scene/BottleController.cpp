@@ -128,16 +128,16 @@ void BottleController::SetDataWaterAt(int ColorIndex, bool AddWater, bool An) {
   if (EffectSong) EffectSong->SetColor(colour);
 }
 
+// Raised and lowered against the home position, so a tap that cuts the other move short never leaves
+// the bottle drifting away from its place.
 void BottleController::NhacBinh() {
   raise_.Stop();
-  raise_ = Motions::MoveLocal(transform(), transform()->localPosition + Vec3{0, kRaise, 0}, kRaiseSeconds)
-               .Eased(EaseKind::Linear);
+  raise_ = Motions::MoveLocal(transform(), FirstPosition + Vec3{0, kRaise, 0}, kRaiseSeconds).Eased(EaseKind::Linear);
 }
 
 void BottleController::DatBinh() {
   raise_.Stop();
-  raise_ = Motions::MoveLocal(transform(), transform()->localPosition - Vec3{0, kRaise, 0}, kRaiseSeconds)
-               .Eased(EaseKind::Linear);
+  raise_ = Motions::MoveLocal(transform(), FirstPosition, kRaiseSeconds).Eased(EaseKind::Linear);
 }
 
 void BottleController::MoveTo(Vec3 position, float time, bool benPhai) {

@@ -52,6 +52,14 @@ TEST_F(WaterSortSceneTest, APourMovesTheDataAtOnceAndTheDisplayCatchesUp) {
   // An empty bottle cannot be selected.
   Tap(3);
   EXPECT_EQ(Game().SelectedBottle, -1);
+  // Quick taps that cut the raise and the lowering short leave the bottle at home.
+  for (int i = 0; i < 5; ++i) {
+    Game().OnClickBottle(&Bottle(2));
+    harness->Frames(2);
+  }
+  harness->Frames(10);
+  EXPECT_EQ(Game().SelectedBottle, 2);
+  EXPECT_FLOAT_EQ(Bottle(2).GetLocalPosition().y, Bottle(2).FirstPosition.y + BottleController::kRaise);
 }
 
 TEST_F(WaterSortSceneTest, APourIntoTheLeftHalfMirrorsTheSourceUntilItIsUpright) {
