@@ -8,6 +8,7 @@
 #include "games/dicemerge/scene/KrestalScene.h"
 #include "games/ludo/scene/LudoScene.h"
 #include "games/pool/scene/PoolScene.h"
+#include "games/tilematch/scene/MorvixScene.h"
 #include "games/tictactoe/scene/TicTacToeScene.h"
 #include "games/watersort/scene/WaterSortScene.h"
 #include "shell/HomeScene.h"
@@ -34,7 +35,7 @@ std::vector<SceneDefinition> TwelveScenes() {
       Placeholder("GameArrow", 6),
       Placeholder("BlockPuzzle", 7),
       {"Krestal", BuildKrestalScene},
-      Placeholder("Morvix", 9),
+      {"Morvix", BuildMorvixScene},
       {"Ludo", BuildLudoScene},
       {"Carrom", BuildCarromScene},
       {"ChessEngineTools", BuildChessEngineToolsScene},  // developer scene, after the games
