@@ -10,8 +10,7 @@
 #include "platform/sdk/ServiceSettings.h"
 #include "platform/ui/Screen.h"
 #include "services/RewardReceivers.h"
-#include "shell/Controller.h"
-#include "shell/SettingController.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::tilematch {
@@ -41,12 +40,12 @@ void GameMorvix::OnApplicationQuit() { Preference::Instance().SaveData(); }
 
 void GameMorvix::OnButtonSetting() {
   if (SoundController::Instance) SoundController::Instance->PlaySoundTileClick();
-  if (SettingController::Instance) SettingController::Instance->ShowSetting();
+  ShellHooks::ShowSetting();
 }
 
 void GameMorvix::OnButtonBack() {
   if (SoundController::Instance) SoundController::Instance->PlaySoundTileClick();
-  if (Controller::Instance) Controller::Instance->LoadScene("Home", false);
+  ShellHooks::GoHome(false);
 }
 
 bool GameMorvix::WidePhone() { return static_cast<float>(Screen::width()) / Screen::height() > 0.56f; }

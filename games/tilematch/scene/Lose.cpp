@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "services/PluginController.h"
 #include "services/RewardReceivers.h"
-#include "shell/Controller.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::tilematch {
@@ -41,7 +41,7 @@ void Lose::OnButtonRevive() {
 }
 
 void Lose::OnButtonHome() {
-  if (Controller::Instance) Controller::Instance->LoadScene("Home", true);
+  ShellHooks::GoHome(true);
 }
 
 void Lose::ReceiveReward() {

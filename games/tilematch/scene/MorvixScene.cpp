@@ -125,11 +125,12 @@ TileItem* MakeTile(GameObject* layer) {
   Image* face = go->AddComponent<Image>();
   face->sprite = Art("tile.svg", kTileSize);
   face->raycastTarget = true;
+  tile->ImageFace = face;
   Image* icon = UiBits::MakeImage(go, "Icon", nullptr, {0, 4}, {kIconSize, kIconSize});
   tile->ImageIcon = icon;
-  Image* blur = UiBits::MakeImage(go, "ImageBlur", Art("tile_shade.svg", kTileSize), {}, {kTileSize, kTileSize});
-  blur->gameObject()->SetActive(false);
-  tile->ImageBlur = blur->gameObject();
+  GameObject* blur = UI::CreateObject("ImageBlur", go);
+  blur->SetActive(false);
+  tile->ImageBlur = blur;
   // The button's own look stays clear: a blocked tile shows its shade instead of a faded face.
   Image* state = UiBits::MakeImage(go, "State", nullptr, {}, {1, 1}, Color::Clear());
   auto* button = go->AddComponent<Button>();

@@ -2,6 +2,7 @@
 #include "games/tilematch/scene/PlayController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/tilematch/rules/LevelDealing.h"
 #include "games/tilematch/scene/DialogFreeGift.h"
@@ -15,9 +16,9 @@
 #include "games/tilematch/scene/Win.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Motions.h"
-#include "services/AdjustTracking.h"
-#include "services/AnalyticsController.h"
+#include "platform/ui/Image.h"
 #include "shell/SettingController.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::tilematch {
@@ -45,8 +46,7 @@ common::RandomSource& PlayController::Rng() { return random ? *random : platform
 void PlayController::SaveRecord() { Preference::Instance().SaveData(); }
 
 void PlayController::StartGame() {
-  if (AdjustTracking::Instance) AdjustTracking::Instance->LogEvent("Play_Morvix");
-  if (AnalyticsController::Instance) AnalyticsController::Instance->LogEvent("Play_Morvix");
+  ShellHooks::SendGameStart("Play_Morvix");
   ResetGame();
   if (levelController) SetLevelInfo(levelController->LoadLevel(Data().CurrentLevel, Rng()));
   CheckPickable();
@@ -54,8 +54,11 @@ void PlayController::StartGame() {
   if (TextTut) TextTut->SetActive(!Data().TutDone);
   SaveRecord();
   Ref<PlayController> self(this);
-  Motions::Number(0, 1, kEntranceSettled, nullptr).OwnedBy(gameObject()).Tagged("TileEntrance").WhenDone([self] {
-    if (self) self->CheckPickable();
+  settled_ = false;
+  Motions::Number(0, 1, kEntranceSettled, nullptr).OwnedBy(gameObject()).WhenDone([self] {
+    if (!self) return;
+    self->settled_ = true;
+    self->CheckPickable();
   });
 }
 
@@ -134,6 +137,32 @@ void PlayController::SyncPositions() {
 void PlayController::ApplyPickable() {
   for (size_t id = 0; id < tiles_.size(); ++id)
     if (TileItem* t = tiles_[id].get()) t->SetPickable(game_->TileAt(static_cast<int>(id)).pickable);
+  HideBuriedTiles();
+}
+
+// A tile at rest right under one of a higher layer at the same place cannot be seen: it is not drawn,
+// which keeps a full board's frame cheap. Until the board has landed every tile is drawn.
+void PlayController::HideBuriedTiles() {
+  const std::vector<Tile>& tiles = game_->Tiles();
+  for (size_t id = 0; id < tiles_.size(); ++id) {
+    TileItem* t = tiles_[id].get();
+    if (!t) continue;
+    bool buried = false;
+    const Vec3 home = t->OrigilPosition;
+    const Vec3 now = t->transform()->localPosition;
+    const bool atRest = !t->Picked && std::fabs(now.x - home.x) < 0.5f && std::fabs(now.y - home.y) < 0.5f;
+    if (settled_ && atRest) {
+      for (const Tile& u : tiles) {
+        if (u.cleared || u.picked || u.layer <= tiles[id].layer) continue;
+        if (std::fabs(u.at.x - home.x) < 1 && std::fabs(u.at.y - home.y) < 1) {
+          buried = true;
+          break;
+        }
+      }
+    }
+    if (t->ImageFace) t->ImageFace->SetEnabled(!buried);
+    if (t->ImageIcon) t->ImageIcon->SetEnabled(!buried);
+  }
 }
 
 void PlayController::CheckPickable() {

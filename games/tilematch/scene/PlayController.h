@@ -78,6 +78,7 @@ class PlayController : public StageController {
   common::RandomSource& Rng();
   void SyncPositions();
   void ApplyPickable();
+  void HideBuriedTiles();
   void ApplyPick(int modelId, const PickReport& report);
   void MoveTrayTo(const std::vector<int>& slots, float delay);
   void ShowHandOnTutorialTile(bool move);
@@ -88,6 +89,7 @@ class PlayController : public StageController {
   std::unique_ptr<TileMatch> game_;
   std::vector<Ref<TileItem>> tiles_;  // by rules id
   common::PlatformRandom platformRandom_;
+  bool settled_ = false;  // the level's entrance is over
 };
 
 }  // namespace twelve::tilematch

@@ -24,6 +24,9 @@ void TileItem::SetInfo(int id, int layer, int idIcon, PlayController* pc, GameLa
 void TileItem::SetPickable(bool isPickable) {
   if (Button) Button->interactable = isPickable;
   if (ImageBlur) ImageBlur->SetActive(!isPickable);
+  const Color tint = isPickable ? Color::White() : ShadeColour;
+  if (ImageFace) ImageFace->color = tint;
+  if (ImageIcon) ImageIcon->color = tint;
 }
 
 void TileItem::SetIdIcon(int idIcon) {

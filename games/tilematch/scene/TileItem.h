@@ -29,11 +29,15 @@ class TileItem : public BaseController {
   int IconId = 0;
   int ModelId = -1;     // its index in the level's rules
   Ref<Image> ImageIcon;
+  Ref<Image> ImageFace;
   Ref<twelve::Button> Button;
   const std::vector<SpritePtr>* SpritesIcon = nullptr;
   int LayerId = 0;
   bool Picked = false;
+  // Shown exactly while the tile cannot be taken; the tile's face and icon then take the shade colour
+  // (a tint costs no second drawing of the tile, and a full board holds 150 of them).
   Ref<GameObject> ImageBlur;
+  Color ShadeColour{0.52f, 0.51f, 0.63f, 1};
   Ref<GameLayer> gameLayer;
   Position TilePosision;
   int IndexInLayer = 0;

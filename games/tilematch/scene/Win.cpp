@@ -10,7 +10,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/tween/Motions.h"
 #include "platform/ui/Image.h"
-#include "shell/Controller.h"
+#include "shell/ShellHooks.h"
 
 namespace twelve::tilematch {
 
@@ -51,7 +51,7 @@ void Win::OnButtonHome() {
   DataGame& d = Preference::Instance().dataGame;
   d.CurrentLevel = HomeLevel(d.CurrentLevel);
   Preference::Instance().SaveData();
-  if (Controller::Instance) Controller::Instance->LoadScene("Home", true);
+  ShellHooks::GoHome(true);
 }
 
 }  // namespace twelve::tilematch
