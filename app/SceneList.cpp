@@ -2,6 +2,7 @@
 // shows its placeholder screen.
 #include "app/SceneList.h"
 
+#include "games/blockpuzzle/scene/BlockPuzzleScene.h"
 #include "games/carrom/scene/CarromScene.h"
 #include "games/chess/devtools/ChessEngineToolsScene.h"
 #include "games/chess/scene/ChessScene.h"
@@ -33,7 +34,7 @@ std::vector<SceneDefinition> TwelveScenes() {
       {"PoolGame", BuildPoolScene},
       {"Chess", BuildChessScene},
       Placeholder("GameArrow", 6),
-      Placeholder("BlockPuzzle", 7),
+      {"BlockPuzzle", BuildBlockPuzzleScene},
       {"Krestal", BuildKrestalScene},
       {"Morvix", BuildMorvixScene},
       {"Ludo", BuildLudoScene},
