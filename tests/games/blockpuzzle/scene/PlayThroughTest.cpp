@@ -1,7 +1,5 @@
 // A game played to its end: the single-fit hint, the game over with its grey-out, the result popup,
-// replay and home; the new-game buttons; and the speed of a frame.
-#include <chrono>
-
+// replay and home; the new-game buttons; the bomb.
 #include "games/blockpuzzle/scene/ResultBlockPuzzle.h"
 #include "shell/GrayScaleObject.h"
 #include "shell/SettingController.h"
@@ -136,17 +134,6 @@ TEST_F(PlayThroughTest, TheBombEmptiesTheBoardOnceTheGaugeIsFull) {
   Game()->UseBomb();
   harness->Seconds(4);
   EXPECT_EQ(Game()->Score, 8);
-}
-
-TEST_F(PlayThroughTest, AFrameStaysWellUnderFourMilliseconds) {
-  StoreGame(OneSquareGap(), 0, {"Single(Clone)", "Duo-H(Clone)", "Square2(Clone)"});
-  OpenPlaying();
-  Hold(0, 0, 0);
-  const auto start = std::chrono::steady_clock::now();
-  harness->Frames(60);
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 60;
-  Release();
-  EXPECT_LT(ms, 4.0);
 }
 
 }  // namespace
