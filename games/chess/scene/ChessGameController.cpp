@@ -17,6 +17,7 @@
 #include "games/chess/scene/StockfishNET.h"
 #include "games/chess/scene/UIController.h"
 #include "platform/core/Log.h"
+#include "platform/sdk/UciCommandText.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/gfx/Clipboard.h"
@@ -374,6 +375,10 @@ bool ChessGameController::LoadCachedGame(CachedMatch cached) {
 // ---- the player's input ----
 
 void ChessGameController::OnBoardPress(int tile) {
+  if (match.Mode() == ChessGameMode::CREATE_PUZZLE) {
+    EditorPress(tile);
+    return;
+  }
   if (!match.Started() || ComputerBusy() || pendingPromotion_) return;
   if (tile < 0) {
     HideTargets();
@@ -391,10 +396,11 @@ void ChessGameController::OnBoardPress(int tile) {
 }
 
 void ChessGameController::OnBoardDrag(Vec2 scenePoint) {
-  Image* piece = PieceAt(selected_);
-  if (!piece || !match.Started()) return;
+  bool editing = match.Mode() == ChessGameMode::CREATE_PUZZLE;
+  Image* piece = PieceAt(editing ? editDrag_ : selected_);
+  if (!piece || (!match.Started() && !editing)) return;
   int over = TileAt(scenePoint);
-  if (!isDragging_ && over != selected_) isDragging_ = true;
+  if (!isDragging_ && over != (editing ? editDrag_ : selected_)) isDragging_ = true;
   if (!isDragging_) return;
   Rect r = UI::RectOf(tilesRoot_.get())->WorldBounds();
   float scale = r.width > 0 ? (tileSize_ * 8) / r.width : 1;
@@ -412,6 +418,10 @@ void ChessGameController::OnBoardDrag(Vec2 scenePoint) {
 
 void ChessGameController::OnBoardRelease(int tile) {
   if (targetHighlight_) targetHighlight_->gameObject()->SetActive(false);
+  if (match.Mode() == ChessGameMode::CREATE_PUZZLE) {
+    EditorRelease(tile);
+    return;
+  }
   if (!isDragging_) return;
   isDragging_ = false;
   if (selected_ >= 0 && tile >= 0 && tile != selected_ && match.Started()) {
@@ -741,6 +751,115 @@ void ChessGameController::OnButtonAutoWatch() {
 }
 
 void ChessGameController::OnButtonSpeedUp() { autoPlaySpeed = (autoPlaySpeed + 1) % 3; }
+
+// ---- the puzzle editor ----
+
+void ChessGameController::StartCreatePuzzle() {
+  ClearAll();
+  editTable_ = ChessTable();
+  editBlackToMove = false;
+  editRights = {};
+  brush_ = 0;
+  currentPlayerColor = 0;
+  if (ui && ui->titleTxt) ui->titleTxt->text = "CREATE PUZZLE";
+  ShowEditTable();
+  if (ui) ui->SettingUIByGameMode(ChessGameMode::CREATE_PUZZLE);
+}
+
+void ChessGameController::LoadPuzzle(const std::string& fen) {
+  StartCreatePuzzle();
+  auto table = ChessTable::FromFen(fen);
+  if (!table) {
+    Log::Warning("Chess: an own puzzle that is not a position: " + fen.substr(0, 80));
+    return;
+  }
+  editTable_ = *table;
+  editBlackToMove = table->isBlack;
+  editRights = {table->wCastleKS, table->wCastleQS, table->bCastleKS, table->bCastleQS};
+  ShowEditTable();
+}
+
+void ChessGameController::ClearPuzzle() {
+  editTable_.squares.fill(kEmpty);
+  ShowEditTable();
+}
+
+void ChessGameController::ShowEditTable() {
+  ChessTable shown = editTable_;
+  shown.isBlack = false;
+  shown.wCastleKS = shown.wCastleQS = shown.bCastleKS = shown.bCastleQS = false;
+  shown.enPassantPos = shown.enPassantEat = -1;
+  match.Start(ChessGameMode::CREATE_PUZZLE, shown.Fen(), 0);
+  RefreshBoard();
+  if (ui) ui->SetResult(CheckNullPuzzle() ? "Place pieces on the board" : CheckValidPuzzle() ? "Ready to play" : "Not a playable position");
+}
+
+void ChessGameController::EditorPress(int tile) {
+  editDrag_ = -1;
+  isDragging_ = false;
+  if (tile < 0) return;
+  if (brush_ == 'x') {
+    editTable_.squares[tile] = kEmpty;
+    ShowEditTable();
+  } else if (brush_ != 0) {
+    editTable_.squares[tile] = brush_;
+    ShowEditTable();
+  } else if (editTable_.squares[tile] != kEmpty) {
+    editDrag_ = tile;  // picked up: a drag moves it, a drop off the board removes it
+  }
+}
+
+void ChessGameController::EditorRelease(int tile) {
+  int from = editDrag_;
+  editDrag_ = -1;
+  if (from < 0 || !isDragging_) return;
+  isDragging_ = false;
+  char piece = editTable_.squares[from];
+  editTable_.squares[from] = kEmpty;
+  if (tile >= 0) editTable_.squares[tile] = piece;
+  ShowEditTable();
+}
+
+std::string ChessGameController::GetPuzzleFEN() const {
+  ChessTable t = editTable_;
+  t.isBlack = editBlackToMove;
+  t.wCastleKS = editRights[0] && t.squares[4] == 'K' && t.squares[7] == 'R';
+  t.wCastleQS = editRights[1] && t.squares[4] == 'K' && t.squares[0] == 'R';
+  t.bCastleKS = editRights[2] && t.squares[60] == 'k' && t.squares[63] == 'r';
+  t.bCastleQS = editRights[3] && t.squares[60] == 'k' && t.squares[56] == 'r';
+  t.enPassantPos = t.enPassantEat = -1;
+  t.enPassantDur = -1;
+  t.halfMoveClock = 0;
+  t.fullMove = 1;
+  return t.Fen();
+}
+
+bool ChessGameController::CheckValidPuzzle() const {
+  std::string fen = GetPuzzleFEN();
+  auto t = ChessTable::FromFen(fen);
+  return t && UciCommandText::IsLegalFen(fen) && ChessRules::HasLegalMove(*t, false) && ChessRules::HasLegalMove(*t, true);
+}
+
+bool ChessGameController::CheckNullPuzzle() const {
+  for (char c : editTable_.squares)
+    if (c != kEmpty) return false;
+  return true;
+}
+
+bool ChessGameController::SavePuzzle() {
+  if (CheckNullPuzzle()) {
+    if (home) home->ShowNotice("Null puzzle!", "You can not save a null puzzle.");
+    return false;
+  }
+  SaveController* save = SaveController::Instance.get();
+  if (!save) return false;
+  save->savedPuzzleList.push_back({"My_Puzzle_" + std::to_string(save->savedPuzzleCount), GetPuzzleFEN(), LocalTime("%d/%m/%Y")});
+  save->savedPuzzleCount++;
+  Prefs::SetInt("PuzzleCount", save->savedPuzzleCount);
+  save->SaveListPuzzle();
+  if (home) home->ShowNotice("Saved", "Your puzzle is saved as My_Puzzle_" + std::to_string(save->savedPuzzleCount - 1) + ".");
+  return true;
+}
 
 // ---- the board's touches ----
 

@@ -100,6 +100,25 @@ class ChessGameController : public Component {
   void WatchBack();
   void OnButtonAutoWatch();
   void OnButtonSpeedUp();
+  // The puzzle editor: a brush of a piece letter (or 'x', the eraser) set on squares, board pieces dragged
+  // to another square or off the board, the side to move and the castling switches.
+  void StartCreatePuzzle();
+  void LoadPuzzle(const std::string& fen);
+  void SetBrush(char brush) { brush_ = brush; }
+  char Brush() const { return brush_; }
+  void ClearPuzzle();
+  // The position with the switches: rights whose king and rook are not at home are dropped; move 1.
+  std::string GetPuzzleFEN() const;
+  // One king a side, no pawn on the first or last rank, possible material, the side not to move not in
+  // check, and a legal move for each side: only such a position reaches the engines.
+  bool CheckValidPuzzle() const;
+  bool CheckNullPuzzle() const;
+  // Saves the position as an own puzzle "My_Puzzle_<count>"; false (with the notice) for an empty board.
+  bool SavePuzzle();
+  bool editBlackToMove = false;
+  std::array<bool, 4> editRights{};  // white king side, white queen side, black king side, black queen side
+  const ChessTable& EditTable() const { return editTable_; }
+
   int currentMove = 0;
   bool autoPlay = false;
   int autoPlaySpeed = 0;
@@ -152,6 +171,12 @@ class ChessGameController : public Component {
   int botLevel_ = 0;
   int puzzleLimit_ = 2;
   std::vector<std::string> watchFens_;
+  ChessTable editTable_;
+  char brush_ = 0;
+  int editDrag_ = -1;
+  void ShowEditTable();
+  void EditorPress(int tile);
+  void EditorRelease(int tile);
   void ShowWatchPosition();
 };
 

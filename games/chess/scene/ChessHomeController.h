@@ -18,7 +18,9 @@ namespace twelve::chess {
 
 class ChessGameController;
 class PopupConfirm;
+class ChessPopup;
 class PopupHistory;
+class PopupList;
 class PopupSelectBotLevel;
 
 struct BotLevel {
@@ -40,6 +42,8 @@ class ChessHomeController : public Component {
   Ref<PopupSelectBotLevel> popupSelectBotLevel;
   Ref<PopupConfirm> popupConfirm;
   Ref<PopupHistory> popupHistory;
+  Ref<PopupList> popupMyPuzzle;
+  Ref<ChessPopup> popupPlayCreated;
   Ref<ChessGameController> game;
   Ref<GameObject> congratFX;
 

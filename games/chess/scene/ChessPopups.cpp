@@ -86,29 +86,37 @@ void PopupConfirm::Ask(const std::string& heading, const std::string& question, 
   Show();
 }
 
+void PopupList::ShowItems(const std::vector<Item>& items, std::function<void(int)> onPick) {
+  for (int i = 0; i < static_cast<int>(rows.size()); i++) {
+    Button* b = rows[i].get();
+    if (!b) continue;
+    b->gameObject()->SetActive(i < static_cast<int>(items.size()));
+    if (i >= static_cast<int>(items.size())) continue;
+    if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) label->text = items[i].label;
+    if (Image* img = b->gameObject()->GetComponent<Image>()) img->color = items[i].colour;
+    int id = items[i].id;
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener([this, id, onPick] {
+      Hide();
+      if (onPick) onPick(id);
+    });
+  }
+  if (empty) empty->gameObject()->SetActive(items.empty());
+  Show();
+}
+
 void PopupHistory::ShowHistory() {
   SaveController* save = SaveController::Instance.get();
   int count = save ? static_cast<int>(save->matchHistoryList.size()) : 0;
-  for (int i = 0; i < static_cast<int>(rows.size()); i++) {
-    int id = count - 1 - i;
-    Button* b = rows[i].get();
-    if (!b) continue;
-    b->gameObject()->SetActive(id >= 0);
-    if (id < 0) continue;
+  std::vector<Item> items;
+  for (int id = count - 1; id >= 0 && static_cast<int>(items.size()) < kRows; id--) {
     const MatchHistory& h = save->matchHistoryList[id];
     bool won = (h.result == 1 && !h.isBlack) || (h.result == 2 && h.isBlack);
     const char* word = h.result == 0 ? "DRAW" : won ? "WIN" : "LOSE";
-    if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) label->text = std::string(word) + "   " + h.date;
-    if (Image* img = b->gameObject()->GetComponent<Image>())
-      img->color = h.result == 0 ? Style::Rgb(0x64748B) : won ? Style::Rgb(0x16A34A) : Style::Rgb(0xDC2626);
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener([this, id] {
-      Hide();
-      if (onWatch) onWatch(id);
-    });
+    Color c = h.result == 0 ? Style::Rgb(0x64748B) : won ? Style::Rgb(0x16A34A) : Style::Rgb(0xDC2626);
+    items.push_back({std::string(word) + "   " + h.date, c, id});
   }
-  if (empty) empty->gameObject()->SetActive(count == 0);
-  Show();
+  ShowItems(items, onWatch);
 }
 
 void PopupSelectBotLevel::ShowLevels(int unlockedLevel) {

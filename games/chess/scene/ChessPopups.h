@@ -77,17 +77,25 @@ class PopupConfirm : public ChessPopup {
            std::function<void()> no = nullptr);
 };
 
-class PopupHistory : public ChessPopup {
+// A list of rows (the newest first), each opening its entry.
+class PopupList : public ChessPopup {
  public:
   static constexpr int kRows = 8;
+  struct Item {
+    std::string label;
+    Color colour;
+    int id = 0;
+  };
   std::vector<Ref<Button>> rows;
-  std::function<void(int)> onWatch;
   Ref<Text> empty;
+  void ShowItems(const std::vector<Item>& items, std::function<void(int)> onPick);
+};
+
+class PopupHistory : public PopupList {
+ public:
+  std::function<void(int)> onWatch;
   // The newest stored matches first: "WIN", "LOSE" or "DRAW" for player 1, and the date.
   void ShowHistory();
-
- private:
-  std::vector<int> ids_;
 };
 
 class PopupSelectBotLevel : public ChessPopup {

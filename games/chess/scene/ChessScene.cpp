@@ -282,22 +282,44 @@ PopupSelectPuzzle* MakePuzzles(GameObject* popups, ChessGameController* game, Ch
   return popup;
 }
 
-PopupHistory* MakeHistory(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
-  auto* popup = PopupWithPanel<PopupHistory>(popups, "PopupHistory", {640, 1000}, "HISTORY");
+template <class P>
+P* MakeList(GameObject* popups, const std::string& name, const std::string& heading, const std::string& emptyText) {
+  auto* popup = PopupWithPanel<P>(popups, name, {640, 1000}, heading);
   GameObject* panel = popup->fade.Panel.get();
   IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 450})->onClick.AddListener([popup] {
     popup->Hide();
   });
-  for (int i = 0; i < PopupHistory::kRows; i++) {
-    Button* b = NamedButton(panel, "HistoryRow" + std::to_string(i), "", kSlate, {0, 300 - i * 100.0f}, {560, 84});
+  for (int i = 0; i < PopupList::kRows; i++) {
+    Button* b = NamedButton(panel, name + "Row" + std::to_string(i), "", kSlate, {0, 300 - i * 100.0f}, {560, 84});
     if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) label->fontSize = Style::BodySize;
     popup->rows.push_back(b);
   }
-  popup->empty = Label(panel, "No finished games yet", {0, 100}, {520, 60}, Style::BodySize, Style::TextOnLight);
+  popup->empty = Label(panel, emptyText, {0, 100}, {520, 60}, Style::BodySize, Style::TextOnLight);
+  return popup;
+}
+
+PopupHistory* MakeHistory(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
+  auto* popup = MakeList<PopupHistory>(popups, "History", "HISTORY", "No finished games yet");
   popup->onWatch = [game, home](int id) {
     home->Hide();
     game->StartWatchGame(id);
   };
+  return popup;
+}
+
+ChessPopup* MakePlayCreated(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
+  auto* popup = PopupWithPanel<ChessPopup>(popups, "PopupPlayCreatedPuzzle", {600, 420}, "PLAY PUZZLE");
+  GameObject* panel = popup->fade.Panel.get();
+  NamedButton(panel, "ButtonPlaySingle", "VS COMPUTER", kIndigo, {0, 30}, {420, 88})->onClick.AddListener([popup, game, home] {
+    popup->Hide();
+    home->fromPuzzle = true;
+    home->OnButtonPlayWithBot(game->GetPuzzleFEN());
+  });
+  NamedButton(panel, "ButtonPlay2P", "TWO PLAYERS", kTeal, {0, -90}, {420, 88})->onClick.AddListener([popup, game, home] {
+    popup->Hide();
+    home->OnButton2P(game->GetPuzzleFEN());
+  });
+  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {250, 160})->onClick.AddListener([popup] { popup->Hide(); });
   return popup;
 }
 
@@ -315,6 +337,96 @@ void MakePlayerPanel(GameObject* parent, const std::string& name, float y, UICon
   UI::RectOf(tray)->sizeDelta = {320, 50};
   UI::RectOf(tray)->anchoredPosition = {150, 0};
   info.tray = tray;
+}
+
+// The editor's palettes, switches and buttons, over the places the match's panels take.
+void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeController* home, UIController* ui) {
+  GameObject* editor = Stretched(screen, "CreateButtons");
+  ui->createUI = editor;
+  std::vector<std::pair<Ref<Button>, char>> brushes;
+  auto refresh = std::make_shared<std::function<void()>>();
+  auto brushButton = [&](const std::string& name, char brush, Vec2 at, const std::string& label) {
+    Button* b = NamedButton(editor, name, label, kSlate, at, {88, 80});
+    if (brush != 'x') {
+      Image* img = UiBits::MakeImage(b->gameObject(), "Piece", game->PieceSprite(brush), {}, {64, 64});
+      img->preserveAspect = true;
+    }
+    brushes.push_back({b, brush});
+    b->onClick.AddListener([game, brush, refresh] {
+      game->SetBrush(game->Brush() == brush ? 0 : brush);
+      (*refresh)();
+    });
+  };
+  const char* black = "kqrbnp";
+  const char* white = "KQRBNP";
+  for (int i = 0; i < 6; i++) {
+    brushButton(std::string("PaletteB") + black[i], black[i], {-280 + i * 94.0f, 468}, "");
+    brushButton(std::string("PaletteW") + white[i], white[i], {-280 + i * 94.0f, -306}, "");
+  }
+  brushButton("Eraser", 'x', {284, 468}, "DEL");
+  NamedButton(editor, "ButtonClearBoard", "CLR", kRose, {284, -306}, {88, 80})->onClick.AddListener([game] {
+    game->ClearPuzzle();
+  });
+  *refresh = [game, brushes] {
+    for (auto& [button, brush] : brushes)
+      if (button)
+        if (Image* img = button->gameObject()->GetComponent<Image>())
+          img->color = game->Brush() == brush ? kAmber : kSlate;
+  };
+
+  // The side to move and the four castling rights.
+  struct Switch {
+    const char* name;
+    const char* label;
+    int right;  // -1: black to move
+  } switches[] = {{"SwitchBlack", "BLACK", -1}, {"SwitchWK", "W 0-0", 0}, {"SwitchWQ", "W 0-0-0", 1},
+                  {"SwitchBK", "B 0-0", 2}, {"SwitchBQ", "B 0-0-0", 3}};
+  auto switchButtons = std::make_shared<std::vector<std::pair<Ref<Button>, int>>>();
+  auto showSwitches = [game, switchButtons] {
+    for (auto& [button, right] : *switchButtons) {
+      bool on = right < 0 ? game->editBlackToMove : game->editRights[right];
+      if (button)
+        if (Image* img = button->gameObject()->GetComponent<Image>()) img->color = on ? kTeal : kSlate;
+    }
+  };
+  for (int i = 0; i < 5; i++) {
+    Button* b = NamedButton(editor, switches[i].name, switches[i].label, kSlate, {-264 + i * 132.0f, -392}, {124, 60});
+    if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) {
+      label->bestFit = true;
+      label->maxSize = Style::SmallSize;
+    }
+    int right = switches[i].right;
+    switchButtons->push_back({b, right});
+    b->onClick.AddListener([game, right, showSwitches] {
+      if (right < 0) game->editBlackToMove = !game->editBlackToMove;
+      else game->editRights[right] = !game->editRights[right];
+      showSwitches();
+    });
+  }
+  NamedButton(editor, "ButtonPlayPuzzle", "PLAY", kTeal, {-240, kButtonsY}, {200, 80})->onClick.AddListener([game, home] {
+    if (!game->CheckValidPuzzle()) {
+      home->ShowNotice("Not playable", "Each side needs one king and a legal move, and the side not to move may not be in check.");
+      return;
+    }
+    if (home->popupPlayCreated) home->popupPlayCreated->Show();
+  });
+  NamedButton(editor, "ButtonSavePuzzle", "SAVE", kIndigo, {0, kButtonsY}, {200, 80})->onClick.AddListener([game] {
+    game->SavePuzzle();
+  });
+  NamedButton(editor, "ButtonLoadPuzzle", "LOAD", kViolet, {240, kButtonsY}, {200, 80})->onClick.AddListener([game, home, showSwitches] {
+    SaveController* save = SaveController::Instance.get();
+    if (!save || !home->popupMyPuzzle) return;
+    std::vector<PopupList::Item> items;
+    for (int id = static_cast<int>(save->savedPuzzleList.size()) - 1; id >= 0 && items.size() < PopupList::kRows; id--)
+      items.push_back({save->savedPuzzleList[id].levelName + "   " + save->savedPuzzleList[id].createdDate, kIndigo, id});
+    home->popupMyPuzzle->ShowItems(items, [game, showSwitches](int id) {
+      SaveController* s = SaveController::Instance.get();
+      if (!s || id < 0 || id >= static_cast<int>(s->savedPuzzleList.size())) return;
+      game->LoadPuzzle(s->savedPuzzleList[id].levelFEN);
+      showSwitches();
+    });
+  });
+  editor->SetActive(false);
 }
 
 void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeController* home, UIController* ui,
@@ -375,6 +487,7 @@ void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeContro
     game->WatchNext();
   });
   watch->SetActive(false);
+  MakeEditor(screen, game, home, ui);
   screen->SetActive(false);
 }
 
@@ -395,13 +508,17 @@ void MakeMenu(GameObject* safe, ChessHomeController* home) {
   UiBits::MakeImage(menu, "LogoQueen", UiBits::Icon("chess/Default/bq.svg", 256), {70, 340}, {180, 180});
   Label(menu, "CHESS", {0, 190}, {600, 110}, Style::TitleSize + 20, Style::TextOnDark, true);
   NamedButton(menu, "ButtonPlayWithBot", "PLAY VS COMPUTER", kIndigo, {0, 40})->onClick.AddListener([home] {
-    home->OnButtonPlayWithBot(home->startFen);
+    home->OnButtonPlayWithBot(kStartFen);
   });
   NamedButton(menu, "Button2P", "TWO PLAYERS", kTeal, {0, -80})->onClick.AddListener([home] {
-    home->OnButton2P("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    home->OnButton2P(kStartFen);
   });
   NamedButton(menu, "ButtonHistory", "HISTORY", kViolet, {0, -320})->onClick.AddListener([home] {
     if (home->popupHistory) home->popupHistory->ShowHistory();
+  });
+  NamedButton(menu, "ButtonCreatePuzzle", "CREATE PUZZLE", kRose, {0, -440})->onClick.AddListener([home] {
+    home->Hide();
+    if (home->game) home->game->StartCreatePuzzle();
   });
   NamedButton(menu, "ButtonPuzzle", "PUZZLES", kAmber, {0, -200})->onClick.AddListener([home] {
     if (home->game && home->game->popupSelectPuzzle) home->game->popupSelectPuzzle->ShowList();
@@ -454,6 +571,8 @@ void BuildChessScene(Scene&) {
   home->popupConfirm = MakeConfirm(popups);
   game->popupSelectPuzzle = MakePuzzles(popups, game, home);
   home->popupHistory = MakeHistory(popups, game, home);
+  home->popupMyPuzzle = MakeList<PopupList>(popups, "MyPuzzle", "MY PUZZLES", "No saved puzzles yet");
+  home->popupPlayCreated = MakePlayCreated(popups, game, home);
 }
 
 }  // namespace twelve

@@ -58,6 +58,12 @@ void UIController::SettingUIByGameMode(ChessGameMode mode) {
   if (screen) screen->SetActive(mode != ChessGameMode::NONE);
   if (playUI) playUI->SetActive(play);
   if (watchUI) watchUI->SetActive(mode == ChessGameMode::WATCH);
+  bool editor = mode == ChessGameMode::CREATE_PUZZLE;
+  if (createUI) createUI->SetActive(editor);
+  for (PlayerInfo* info : {&player1UI, &player2UI})
+    if (info->Group) info->Group->gameObject()->SetActive(!editor);
+  if (notationContent && notationContent->transform()->parent())
+    notationContent->transform()->parent()->gameObject()->SetActive(!editor);
   if (btnHint) btnHint->gameObject()->SetActive(mode != ChessGameMode::PVP);
   if (btnUndo) btnUndo->gameObject()->SetActive(mode != ChessGameMode::PUZZLE);
 }

@@ -38,7 +38,7 @@ class UIController : public Component {
   PlayerInfo player1UI, player2UI;
   Ref<GameObject> notationContent;  // the strip of move rows, inside a clipping viewport
   float notationViewWidth = 660;
-  Ref<GameObject> screen, playUI, watchUI;
+  Ref<GameObject> screen, playUI, watchUI, createUI;
   Ref<Text> speedTxt, autoTxt;
   Ref<Button> btnUndo, btnHint, btnRestart;
   SpritePtr humanAvatar, computerAvatar;

@@ -1,0 +1,153 @@
+// The mate-in-N puzzles: the sets as stored (legal positions, White to move, the puzzle not already over),
+// a sample proved again by the native engine, a puzzle solved and failed in the scene, and the editor.
+#include <algorithm>
+
+#include "games/chess/rules/ExecutedMove.h"
+#include "games/chess/scene/PopupSelectPuzzle.h"
+#include "platform/sdk/UciCommandText.h"
+#include "platform/store/Assets.h"
+#include "tests/games/chess/scene/ChessSceneFixture.h"
+
+namespace twelve::chess::test {
+namespace {
+
+std::vector<std::string> Lines(const std::string& path) {
+  std::string text;
+  EXPECT_TRUE(Assets::ReadText(path, text)) << path;
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+TEST(ChessPuzzleSets, EveryPuzzleIsALegalPositionAndASampleIsProvedAgain) {
+  UciChessEngine engine;
+  for (int n = 2; n <= 4; n++) {
+    auto lines = Lines("chess/puzzles/matein" + std::to_string(n) + ".txt");
+    EXPECT_GE(lines.size(), 100u);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end()) << "no puzzle twice";
+    for (size_t i = 0; i < lines.size(); i++) {
+      const std::string& fen = lines[i];
+      auto t = ChessTable::FromFen(fen);
+      ASSERT_TRUE(t) << fen;
+      EXPECT_TRUE(UciCommandText::IsLegalFen(fen)) << fen;
+      EXPECT_FALSE(t->isBlack) << fen;
+      EXPECT_TRUE(ChessRules::HasLegalMove(*t, false)) << fen;
+      // Every tenth is proved again: a mate in exactly n, none in n - 1.
+      if (i % 10 != 0 || !engine.Available()) continue;
+      auto mate = engine.Search({fen, {}, 20, 2000, n});
+      ASSERT_TRUE(mate) << fen;
+      EXPECT_EQ(mate->mateInMoves, n) << fen;
+      auto shorter = engine.Search({fen, {}, 20, 500, n - 1});
+      ASSERT_TRUE(shorter) << fen;
+      EXPECT_FALSE(shorter->mateInMoves && *shorter->mateInMoves > 0 && *shorter->mateInMoves < n) << fen;
+    }
+  }
+}
+
+TEST_F(ChessSceneTest, APuzzleSolvedIsMarkedAndAWrongMoveFailsIt) {
+  if (!dynamic_cast<UciChessEngine*>(Sdk::ChessEngine().get())) GTEST_SKIP() << "no native engine installed";
+  ASSERT_TRUE(harness->Tap("ButtonPuzzle"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(Shown("PopupSelectPuzzle"));
+  ASSERT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/screenshots/chess_puzzles.png"));
+  ASSERT_TRUE(harness->Tap("Puzzle0"));
+  harness->Frames(2);
+  ASSERT_EQ(Game()->match.Mode(), ChessGameMode::PUZZLE);
+  ASSERT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/screenshots/chess_puzzle.png"));
+  // The solver plays the engine's mating line; the computer defends.
+  for (int move = 0; move < 2 && Game()->match.Started(); move++) {
+    ASSERT_TRUE(WaitForPlayerTurn(10));
+    if (!Game()->match.Started()) break;
+    auto best = Sdk::ChessEngine()->Search({Game()->match.FENHistoryList().back(), {}, 20, 500, 2 - move});
+    ASSERT_TRUE(best && best->bestMove.size() >= 4);
+    ASSERT_TRUE(Game()->ValidatePieceMove(Sq(best->bestMove.substr(0, 2)), Sq(best->bestMove.substr(2, 2)), false, 5));
+  }
+  EXPECT_FALSE(Game()->match.Started());
+  harness->Seconds(2.5);
+  EXPECT_TRUE(Shown("PopupResultChess"));
+  auto* puzzles = Game()->popupSelectPuzzle.get();
+  EXPECT_TRUE(puzzles->IsComplete(0, 0));
+  EXPECT_EQ(Prefs::GetString("PuzzleComplete0", ""), "0|");
+
+  // The next one, with a quiet move twice: the limit of two moves fails it.
+  ASSERT_TRUE(harness->Tap("ButtonNext"));
+  harness->Frames(2);
+  ASSERT_EQ(puzzles->currentLevel, 1);
+  for (int move = 0; move < 2 && Game()->match.Started(); move++) {
+    ASSERT_TRUE(WaitForPlayerTurn(10));
+    if (!Game()->match.Started()) break;  // the computer mated first: failed too
+    const ChessTable& t = Game()->match.Table();
+    bool moved = false;
+    for (int s = 0; s < 64 && !moved; s++) {
+      if (t.At(s) == kEmpty || ChessTable::IsBlackPiece(t.At(s)) != t.isBlack) continue;
+      for (int to : ChessRules::LegalTargets(t, s)) {
+        ChessTable after = t;
+        ExecutedMove m = ExecuteMove(after, s, to);
+        if (m.end == MoveEnd::Checkmate) continue;
+        moved = Game()->ValidatePieceMove(s, to, false, 5);
+        break;
+      }
+    }
+    ASSERT_TRUE(moved);
+  }
+  EXPECT_FALSE(Game()->match.Started());
+  EXPECT_FALSE(puzzles->IsComplete(0, 1));
+}
+
+TEST_F(ChessSceneTest, TheEditorRefusesImpossiblePositionsAndSavesAndPlaysOwnPuzzles) {
+  ASSERT_TRUE(harness->Tap("ButtonCreatePuzzle"));
+  harness->Frames(2);
+  ASSERT_EQ(Game()->match.Mode(), ChessGameMode::CREATE_PUZZLE);
+  EXPECT_FALSE(Game()->SavePuzzle()) << "an empty board is not saved";
+  harness->Seconds(0.4);
+  EXPECT_TRUE(Shown("PopupConfirm"));
+  ASSERT_TRUE(harness->Tap("ButtonYes"));
+  harness->Seconds(0.4);
+  auto place = [&](const char* palette, const std::string& square) {
+    ASSERT_TRUE(harness->Tap(palette));
+    harness->TapAt(Game()->TileScreenPoint(Sq(square)));
+    ASSERT_TRUE(harness->Tap(palette));  // the brush off again
+  };
+  place("PaletteWK", "e1");
+  EXPECT_FALSE(Game()->CheckValidPuzzle()) << "one king only";
+  place("PaletteBk", "e8");
+  place("PaletteWR", "h1");
+  place("PaletteWP", "a8");
+  EXPECT_FALSE(Game()->CheckValidPuzzle()) << "a pawn on the last rank";
+  ASSERT_TRUE(harness->Tap("Eraser"));
+  harness->TapAt(Game()->TileScreenPoint(Sq("a8")));
+  ASSERT_TRUE(harness->Tap("Eraser"));
+  EXPECT_TRUE(Game()->CheckValidPuzzle());
+  // A castling switch without the rook at home is dropped from the position.
+  ASSERT_TRUE(harness->Tap("SwitchWK"));
+  ASSERT_TRUE(harness->Tap("SwitchWQ"));
+  EXPECT_EQ(Game()->GetPuzzleFEN(), "4k3/8/8/8/8/8/8/4K2R w K - 0 1 ");
+  // A board piece dragged off the board is removed.
+  harness->Drag(Game()->TileScreenPoint(Sq("h1")), {700, 40}, 0.3);
+  harness->Frames(2);
+  EXPECT_EQ(Game()->EditTable().At(Sq("h1")), kEmpty);
+  place("PaletteWQ", "d1");
+  ASSERT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/screenshots/chess_editor.png"));
+  ASSERT_TRUE(Game()->SavePuzzle());
+  EXPECT_EQ(SaveController::Instance->savedPuzzleList.back().levelName, "My_Puzzle_0");
+  EXPECT_EQ(Prefs::GetInt("PuzzleCount", 0), 1);
+  harness->Seconds(0.4);
+  ASSERT_TRUE(harness->Tap("ButtonYes"));
+  harness->Seconds(0.4);
+
+  ASSERT_TRUE(harness->Tap("ButtonPlayPuzzle"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(harness->Tap("ButtonPlay2P"));
+  harness->Frames(2);
+  ASSERT_EQ(Game()->match.Mode(), ChessGameMode::PVP);
+  EXPECT_EQ(Game()->match.FENHistoryList().front(), "4k3/8/8/8/8/8/8/3QK3 w - - 0 1 ");
+}
+
+}  // namespace
+}  // namespace twelve::chess::test
