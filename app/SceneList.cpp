@@ -7,6 +7,7 @@
 #include "games/chess/devtools/ChessEngineToolsScene.h"
 #include "games/chess/scene/ChessScene.h"
 #include "games/dicemerge/scene/KrestalScene.h"
+#include "games/hexafall/scene/HexaFallScene.h"
 #include "games/ludo/scene/LudoScene.h"
 #include "games/pool/scene/PoolScene.h"
 #include "games/tilematch/scene/MorvixScene.h"
@@ -30,7 +31,7 @@ std::vector<SceneDefinition> TwelveScenes() {
       {"TicTacToe", BuildTicTacToeScene},
       {"WaterSort", BuildWaterSortScene},
       Placeholder("Hockey", 2),
-      Placeholder("HexaFall", 3),
+      {"HexaFall", BuildHexaFallScene},
       {"PoolGame", BuildPoolScene},
       {"Chess", BuildChessScene},
       Placeholder("GameArrow", 6),

@@ -1,0 +1,84 @@
+#include "games/hexafall/scene/ResultHexaFall.h"
+
+#include "games/hexafall/scene/HexaFallGame.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/Motions.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "shell/ShellHooks.h"
+#include "shell/SoundController.h"
+
+namespace twelve::hexafall {
+
+namespace {
+void Click() {
+  if (SoundController* s = SoundController::Instance.get()) s->PlaySoundClick();
+}
+}  // namespace
+
+void ResultHexaFall::SetBoard(int result) {
+  if (GameObject* g = BoardWin.get()) g->SetActive(result == 1);
+  if (GameObject* g = BoardLose.get()) g->SetActive(result != 1);
+}
+
+void ResultHexaFall::SetButton(int result) {
+  if (GameObject* g = ButtonNext.get()) g->SetActive(result == 1);
+  if (GameObject* g = ButtonReplay.get()) g->SetActive(result != 1);
+}
+
+void ResultHexaFall::ChangeAlpha(float value) {
+  if (CanvasGroup* g = Group.get()) g->alpha = value;
+}
+
+void ResultHexaFall::Show(int result) {
+  if (SoundController* s = SoundController::Instance.get()) {
+    if (result == 1)
+      s->PlaySoundVictory();
+    else
+      s->PlaySoundGameOver();
+  }
+  if (Text* t = TextResult.get()) {
+    t->text = result == 1 ? "YOU WIN" : "YOU LOSE";
+    t->color = result == 1 ? Color{1, 235 / 255.0f, 4 / 255.0f, 1} : Color::White();
+  }
+  SetBoard(result);
+  SetButton(result);
+  gameObject()->SetActive(true);
+  if (GameObject* che = Che.get()) che->SetActive(false);
+  ChangeAlpha(0);
+  Ref<ResultHexaFall> self(this);
+  Motions::StopAll(gameObject());
+  Motions::Number(0, 1, 0.3f, [self](float v) {
+    if (ResultHexaFall* r = self.get()) r->ChangeAlpha(v);
+  }).Eased(EaseKind::Linear).OwnedBy(gameObject());
+}
+
+void ResultHexaFall::Hide() {
+  if (GameObject* che = Che.get()) che->SetActive(true);
+  ChangeAlpha(1);
+  Ref<ResultHexaFall> self(this);
+  Motions::StopAll(gameObject());
+  Motions::Number(1, 0, 0.3f, [self](float v) {
+    if (ResultHexaFall* r = self.get()) r->ChangeAlpha(v);
+  }).Eased(EaseKind::Linear).OwnedBy(gameObject()).WhenDone([self] {
+    if (ResultHexaFall* r = self.get()) r->DoneHide();
+  });
+}
+
+void ResultHexaFall::DoneHide() {
+  if (GameObject* che = Che.get()) che->SetActive(false);
+  gameObject()->SetActive(false);
+}
+
+void ResultHexaFall::OnButtonHome() {
+  Click();
+  ShellHooks::GoHome(true);
+}
+
+void ResultHexaFall::OnButtonReplay() {
+  Click();
+  if (HexaFallGame* game = HexaFallGame::Instance.get()) game->PlayGame();
+  Hide();
+}
+
+}  // namespace twelve::hexafall
