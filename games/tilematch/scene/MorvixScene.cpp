@@ -27,11 +27,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
 #include "shell/SoundController.h"
-#include "shell/UiBits.h"
 
 namespace twelve {
 
@@ -56,51 +56,30 @@ constexpr Color kDim = Style::Rgb(0xCCFBF1);
 constexpr float kBoardScale = 0.8f;
 constexpr float kBoardY = 118;     // the board's middle, from the safe area's middle
 constexpr float kTrayY = -338;
-constexpr float kBoostersY = -462;  // above the banner space (the lowest 115 units)
+// The boosters' row, 130 units tall, sits just above the banner space at the bottom of the screen.
+constexpr float kBoostersY = -640 + Style::BannerSpace + 63;
 constexpr float kTileSize = 112;
 constexpr float kIconSize = 80;
 constexpr int kIconCount = 44;
 
-SpritePtr Art(const std::string& file, float size) { return UiBits::Icon("tilematch/" + file, size); }
+SpritePtr Art(const std::string& file, float size) { return UI::Icon("tilematch/" + file, size); }
 
-GameObject* Box(GameObject* parent, const std::string& name, Vec2 position, Vec2 size) {
-  GameObject* go = UI::CreateObject(name, parent);
-  UI::RectOf(go)->anchoredPosition = position;
-  UI::RectOf(go)->sizeDelta = size;
-  return go;
-}
-
-GameObject* Stretched(GameObject* parent, const std::string& name) {
-  GameObject* go = UI::CreateObject(name, parent);
-  UI::RectOf(go)->StretchToParent();
-  return go;
-}
-
-void PinTop(GameObject* go, float xAnchor, Vec2 offset) {
-  RectTransform* rt = UI::RectOf(go);
-  rt->anchorMin = rt->anchorMax = {xAnchor, 1};
-  rt->anchoredPosition = offset;
-}
-
-// A pill button; a click also plays the tile click.
-Button* NamedButton(GameObject* parent, const std::string& name, const std::string& label, Color accent, Vec2 at,
-                    Vec2 size = {360, 92}) {
-  Button* b = UI::MakeButton(parent, label, accent, size);
-  b->gameObject()->name = name;
-  UI::RectOf(b)->anchoredPosition = at;
+// Every button of the scene also plays the tile click (the scene's press effect is the button's own).
+template <class B>
+B* WithTileClick(B* b) {
   b->onClick.AddListener([] {
     if (SoundController::Instance) SoundController::Instance->PlaySoundTileClick();
   });
   return b;
+}
+
+Button* NamedButton(GameObject* parent, const std::string& name, const std::string& label, Color accent, Vec2 at,
+                    Vec2 size = {360, 92}) {
+  return WithTileClick(UI::MakePillButton(parent, name, label, accent, at, size));
 }
 
 Button* RoundButton(GameObject* parent, const std::string& name, SpritePtr icon, Color accent, float size = 88) {
-  Button* b = UI::MakeIconButton(parent, std::move(icon), accent, size);
-  b->gameObject()->name = name;
-  b->onClick.AddListener([] {
-    if (SoundController::Instance) SoundController::Instance->PlaySoundTileClick();
-  });
-  return b;
+  return WithTileClick(UI::MakeRoundButton(parent, name, std::move(icon), accent, {}, UI::Anchor::Centre, size));
 }
 
 Text* Label(GameObject* parent, const std::string& text, Vec2 at, Vec2 size, float fontSize, Color colour,
@@ -112,7 +91,7 @@ Text* Label(GameObject* parent, const std::string& text, Vec2 at, Vec2 size, flo
 Button* VideoButton(GameObject* parent, const std::string& name, const std::string& label, Color accent, Vec2 at) {
   Button* b = NamedButton(parent, name, label, accent, at);
   UI::RectOf(b->gameObject()->transform()->Find("Label"))->anchoredPosition = {26, 0};
-  UiBits::MakeImage(b->gameObject(), "Video", Art("video.svg", 48), {-110, 0}, {44, 44});
+  UI::MakeImage(b->gameObject(), "Video", Art("video.svg", 48), {-110, 0}, {44, 44});
   return b;
 }
 
@@ -126,13 +105,13 @@ TileItem* MakeTile(GameObject* layer) {
   face->sprite = Art("tile.svg", kTileSize);
   face->raycastTarget = true;
   tile->ImageFace = face;
-  Image* icon = UiBits::MakeImage(go, "Icon", nullptr, {0, 4}, {kIconSize, kIconSize});
+  Image* icon = UI::MakeImage(go, "Icon", nullptr, {0, 4}, {kIconSize, kIconSize});
   tile->ImageIcon = icon;
   GameObject* blur = UI::CreateObject("ImageBlur", go);
   blur->SetActive(false);
   tile->ImageBlur = blur;
   // The button's own look stays clear: a blocked tile shows its shade instead of a faded face.
-  Image* state = UiBits::MakeImage(go, "State", nullptr, {}, {1, 1}, Color::Clear());
+  Image* state = UI::MakeImage(go, "State", nullptr, {}, {1, 1}, Color::Clear());
   auto* button = go->AddComponent<Button>();
   button->targetGraphic = state;
   tile->Button = button;
@@ -157,30 +136,30 @@ void MakeStars(GameObject* bar, UiPlay* ui) {
   const float width = 420;
   for (int i = 0; i < 3; ++i) {
     const float x = -width / 2 + width * kStarThresholds[i];
-    Image* star = UiBits::MakeImage(bar, "Star" + std::to_string(i + 1), ui->SpStarW, {x, 0}, {52, 52});
+    Image* star = UI::MakeImage(bar, "Star" + std::to_string(i + 1), ui->SpStarW, {x, 0}, {52, 52});
     ui->ImageStars[static_cast<size_t>(i)] = star;
   }
 }
 
 void MakeHud(GameObject* safe, GameMorvix* root, PlayController* play, UiPlay*& outUi) {
-  GameObject* go = Stretched(safe, "UiPlay");
+  GameObject* go = UI::MakeStretched(safe, "UiPlay");
   auto* ui = go->AddComponent<UiPlay>();
   ui->playController = play;
   outUi = ui;
 
   Button* back = RoundButton(go, "ButtonBack", Art("back.svg", 48), Color(1, 1, 1, 0.2f));
-  PinTop(back->gameObject(), 0, {70, -70});
+  UI::Pin(UI::RectOf(back->gameObject()), {0, 1}, {70, -70});
   Ref<GameMorvix> r(root);
   back->onClick.AddListener([r] {
     if (r) r->OnButtonBack();
   });
-  Button* settings = RoundButton(go, "ButtonSetting", UiBits::Icon("common/icons/settings.svg", 64), Color(1, 1, 1, 0.2f));
-  PinTop(settings->gameObject(), 1, {-170, -70});
+  Button* settings = RoundButton(go, "ButtonSetting", UI::Icon("common/icons/settings.svg", 64), Color(1, 1, 1, 0.2f));
+  UI::Pin(UI::RectOf(settings->gameObject()), {1, 1}, {-170, -70});
   settings->onClick.AddListener([r] {
     if (r) r->OnButtonSetting();
   });
   Button* pause = RoundButton(go, "ButtonPause", Art("pause.svg", 48), Color(1, 1, 1, 0.2f));
-  PinTop(pause->gameObject(), 1, {-70, -70});
+  UI::Pin(UI::RectOf(pause->gameObject()), {1, 1}, {-70, -70});
   pause->onClick.AddListener([] {
     if (GameMorvix::DialogManager)
       if (DialogPause* d = GameMorvix::DialogManager->GetDialogPause()) d->Show();
@@ -188,15 +167,15 @@ void MakeHud(GameObject* safe, GameMorvix* root, PlayController* play, UiPlay*& 
 
   Text* level = Label(go, "LEVEL 1", {}, {300, 64}, Style::TitleSize - 8, Style::TextOnDark, true);
   level->gameObject()->name = "TextLevel";
-  PinTop(level->gameObject(), 0.5f, {-40, -70});
+  UI::Pin(UI::RectOf(level->gameObject()), {0.5f, 1}, {-40, -70});
   ui->TextLevel = level;
 
-  GameObject* bar = Box(go, "Progress", {}, {420, 60});
-  PinTop(bar, 0.5f, {0, -158});
-  Image* track = UiBits::MakeImage(bar, "Track", Style::PillSprite(26), {}, {420, 26}, Color(0, 0, 0, 0.3f));
+  GameObject* bar = UI::MakeObject(go, "Progress", {}, {420, 60});
+  UI::Pin(UI::RectOf(bar), {0.5f, 1}, {0, -158});
+  Image* track = UI::MakeImage(bar, "Track", Style::PillSprite(26), {}, {420, 26}, Color(0, 0, 0, 0.3f));
   track->type = Image::Type::Sliced;
   track->preserveAspect = false;
-  Image* fill = UiBits::MakeImage(bar, "ImageProgress", Style::PillSprite(18), {}, {410, 18}, Style::Rgb(0xFACC15));
+  Image* fill = UI::MakeImage(bar, "ImageProgress", Style::PillSprite(18), {}, {410, 18}, Style::Rgb(0xFACC15));
   fill->preserveAspect = false;
   fill->type = Image::Type::Filled;
   fill->fillMethod = Image::FillMethod::Horizontal;
@@ -209,10 +188,10 @@ GameObject* MakeTray(GameObject* safe) {
   GameObject* frame = UI::MakePanel(safe, {690, 128}, kTrayFill);
   frame->name = "Tray";
   UI::RectOf(frame)->anchoredPosition = {0, kTrayY};
-  GameObject* tray = Box(safe, "PickedBoard", {0, kTrayY - kSlotY * kBoardScale}, {10, 10});
+  GameObject* tray = UI::MakeObject(safe, "PickedBoard", {0, kTrayY - kSlotY * kBoardScale}, {10, 10});
   tray->transform()->localScale = {kBoardScale, kBoardScale, 1};
   for (int i = 0; i < kTraySlots; ++i)
-    UiBits::MakeImage(tray, "Slot" + std::to_string(i), Art("slot.svg", kTileSize), {SlotX(i), kSlotY},
+    UI::MakeImage(tray, "Slot" + std::to_string(i), Art("slot.svg", kTileSize), {SlotX(i), kSlotY},
                       {kTileSize, kTileSize});
   return tray;
 }
@@ -223,7 +202,7 @@ Button* MakeBooster(GameObject* row, const std::string& name, const std::string&
   Button* b = RoundButton(row, name, Art(icon, 64), colour, 104);
   UI::RectOf(b)->anchoredPosition = {x, 10};
   Label(b->gameObject(), caption, {0, -66}, {180, 28}, Style::SmallSize, Style::TextOnDark, true);
-  Image* badge = UiBits::MakeImage(b->gameObject(), "Badge", Style::CircleSprite(), {38, 38}, {44, 44}, kBadge);
+  Image* badge = UI::MakeImage(b->gameObject(), "Badge", Style::CircleSprite(), {38, 38}, {44, 44}, kBadge);
   Text* count = Label(badge->gameObject(), "5", {}, {44, 40}, Style::SmallSize + 2, Style::TextOnDark, true);
   count->gameObject()->name = "Count";
   stock = count;
@@ -231,7 +210,7 @@ Button* MakeBooster(GameObject* row, const std::string& name, const std::string&
 }
 
 void MakeBoosters(GameObject* safe, PlayController* play, UiPlay* ui) {
-  GameObject* row = Box(safe, "Boosters", {0, kBoostersY}, {720, 130});
+  GameObject* row = UI::MakeObject(safe, "Boosters", {0, kBoostersY}, {720, 130});
   Ref<PlayController> p(play);
   MakeBooster(row, "ButtonRedo", "UNDO", "undo.svg", kUndoColour, -200, ui->TextRedo)->onClick.AddListener([p] {
     if (p) p->Undo();
@@ -270,7 +249,7 @@ P* Framed(GameObject* canvas, const std::string& name, Vec2 panelSize) {
 }
 
 Button* CloseButton(GameObject* panel, Vec2 panelSize) {
-  Button* close = RoundButton(panel, "ButtonClose", UiBits::Icon("common/icons/close.svg", 48), Style::Danger, 76);
+  Button* close = RoundButton(panel, "ButtonClose", UI::Icon("common/icons/close.svg", 48), Style::Danger, 76);
   UI::RectOf(close)->anchoredPosition = {panelSize.x / 2 - 30, panelSize.y / 2 - 30};
   return close;
 }
@@ -282,7 +261,7 @@ Win* MakeWin(GameObject* canvas, PlayController* play) {
   Label(panel, "LEVEL CLEARED", {0, 250}, {540, 70}, Style::TitleSize, Style::Rgb(0xFACC15), true);
   const char* animals[] = {"animal_cat.svg", "animal_bear.svg", "animal_bunny.svg"};
   for (int i = 0; i < 3; ++i) {
-    Image* a = UiBits::MakeImage(panel, "Animal" + std::to_string(i), Art(animals[i], 150), {-170.0f + 170 * i, 90},
+    Image* a = UI::MakeImage(panel, "Animal" + std::to_string(i), Art(animals[i], 150), {-170.0f + 170 * i, 90},
                                  {140, 140});
     win->ImagesAnimal.push_back(a->gameObject());
   }
@@ -302,7 +281,7 @@ Lose* MakeLose(GameObject* canvas, PlayController* play) {
   GameObject* panel = lose->Panel.get();
   lose->playController = play;
   Label(panel, "TRAY FULL", {0, 300}, {540, 70}, Style::TitleSize, Style::TextOnDark, true);
-  UiBits::MakeImage(panel, "Art", Art("tray_full.svg", 200), {0, 170}, {240, 168});
+  UI::MakeImage(panel, "Art", Art("tray_full.svg", 200), {0, 170}, {240, 168});
   Label(panel, "Watch a video to take three tiles back", {0, 50}, {540, 40}, Style::BodySize, kDim);
   Ref<Lose> l(lose);
   VideoButton(panel, "ButtonRevive", "REVIVE", Style::Rgb(0xDB2777), {0, -50})->onClick.AddListener([l] {
@@ -322,7 +301,7 @@ DialogFreeGift* MakeFreeGift(GameObject* canvas) {
   auto* gift = Framed<DialogFreeGift>(canvas, "DialogFreeGift", size);
   GameObject* panel = gift->Panel.get();
   Label(panel, "FREE BOOSTERS", {0, 230}, {480, 64}, Style::TitleSize - 8, Style::TextOnDark, true);
-  UiBits::MakeImage(panel, "Gift", Art("gift.svg", 160), {0, 80}, {170, 170});
+  UI::MakeImage(panel, "Gift", Art("gift.svg", 160), {0, 80}, {170, 170});
   Label(panel, "Watch a video: +2 undo, help and shuffle", {0, -50}, {540, 40}, Style::BodySize, kDim);
   Ref<DialogFreeGift> g(gift);
   VideoButton(panel, "ButtonWatch", "WATCH", Style::Rgb(0xDB2777), {0, -170})->onClick.AddListener([g] {
@@ -336,7 +315,7 @@ DialogFreeGift* MakeFreeGift(GameObject* canvas) {
 
 LevelItem* MakeLevelItem(GameObject* grid, DialogLevels* owner, int i) {
   const int col = i % 4, row = i / 4;
-  GameObject* go = Box(grid, "LevelItem" + std::to_string(i), {-195.0f + 130 * col, 260.0f - 130 * row}, {116, 116});
+  GameObject* go = UI::MakeObject(grid, "LevelItem" + std::to_string(i), {-195.0f + 130 * col, 260.0f - 130 * row}, {116, 116});
   auto* item = go->AddComponent<LevelItem>();
   item->owner = owner;
   Image* face = go->AddComponent<Image>();
@@ -345,7 +324,7 @@ LevelItem* MakeLevelItem(GameObject* grid, DialogLevels* owner, int i) {
   face->color = kAccent;
   face->raycastTarget = true;
   // The current level shows in yellow, pulsing.
-  Image* current = UiBits::MakeImage(go, "GoCurrent", Style::RoundedSprite(), {}, {116, 116}, Style::Rgb(0xFACC15));
+  Image* current = UI::MakeImage(go, "GoCurrent", Style::RoundedSprite(), {}, {116, 116}, Style::Rgb(0xFACC15));
   current->type = Image::Type::Sliced;
   current->preserveAspect = false;
   current->transform()->SetAsFirstSibling();
@@ -353,11 +332,11 @@ LevelItem* MakeLevelItem(GameObject* grid, DialogLevels* owner, int i) {
   Text* label = Label(go, "1", {0, 6}, {110, 56}, Style::HeaderSize, Style::TextOnDark, true);
   label->gameObject()->name = "TextLevel";
   item->TextLevel = label;
-  item->GoDone = UiBits::MakeImage(go, "GoDone", Art("check.svg", 48), {36, -36}, {40, 40})->gameObject();
-  Image* lock = UiBits::MakeImage(go, "GoLock", Style::RoundedSprite(), {}, {116, 116}, Color(0, 0, 0, 0.4f));
+  item->GoDone = UI::MakeImage(go, "GoDone", Art("check.svg", 48), {36, -36}, {40, 40})->gameObject();
+  Image* lock = UI::MakeImage(go, "GoLock", Style::RoundedSprite(), {}, {116, 116}, Color(0, 0, 0, 0.4f));
   lock->type = Image::Type::Sliced;
   lock->preserveAspect = false;
-  UiBits::MakeImage(lock->gameObject(), "Lock", Art("lock.svg", 48), {36, -36}, {40, 40});
+  UI::MakeImage(lock->gameObject(), "Lock", Art("lock.svg", 48), {36, -36}, {40, 40});
   item->GoLock = lock->gameObject();
   auto* button = go->AddComponent<Button>();
   item->Button = button;
@@ -375,7 +354,7 @@ DialogLevels* MakeDialogLevels(GameObject* parent) {
   GameObject* panel = dialog->Panel.get();
   dialog->TextChapter = Label(panel, "CHAPTER 1", {0, 420}, {460, 64}, Style::TitleSize - 8, Style::TextOnDark, true);
   dialog->TextLevel = Label(panel, "LEVEL 1", {0, 362}, {460, 40}, Style::BodySize, kDim, true);
-  GameObject* grid = Box(panel, "Levels", {0, -10}, {600, 700});
+  GameObject* grid = UI::MakeObject(panel, "Levels", {0, -10}, {600, 700});
   for (int i = 0; i < kLevelsPerChapter; ++i) dialog->levelItems.push_back(MakeLevelItem(grid, dialog, i));
   Ref<DialogLevels> d(dialog);
   Button* prev = RoundButton(panel, "ButtonBack", Art("back.svg", 48), kAccentDark, 88);
@@ -402,12 +381,12 @@ Button* SwitchRow(GameObject* panel, const std::string& name, const std::string&
                   Ref<GameObject>& on, Ref<GameObject>& off) {
   Label(panel, caption, {-110, y}, {300, 50}, Style::ButtonSize, Style::TextOnDark, true)->alignment =
       TextAlign::MiddleLeft;
-  GameObject* go = Box(panel, name, {170, y}, {130, 70});
+  GameObject* go = UI::MakeObject(panel, name, {170, y}, {130, 70});
   Image* hit = go->AddComponent<Image>();
   hit->color = Color::Clear();
   hit->raycastTarget = true;
-  on = UiBits::MakeImage(go, "On", UiBits::Icon("common/icons/switch_on.svg", 128), {}, {120, 64})->gameObject();
-  off = UiBits::MakeImage(go, "Off", UiBits::Icon("common/icons/switch_off.svg", 128), {}, {120, 64})->gameObject();
+  on = UI::MakeImage(go, "On", UI::Icon("common/icons/switch_on.svg", 128), {}, {120, 64})->gameObject();
+  off = UI::MakeImage(go, "Off", UI::Icon("common/icons/switch_off.svg", 128), {}, {120, 64})->gameObject();
   Button* b = go->AddComponent<Button>();
   b->onClick.AddListener([] {
     if (SoundController::Instance) SoundController::Instance->PlaySoundTileClick();
@@ -480,25 +459,23 @@ DialogPause* MakeDialogPause(GameObject* parent) {
 }  // namespace
 
 void BuildMorvixScene(Scene&) {
-  GameObject* canvas = UI::CreateObject("Canvas");
-  canvas->AddComponent<Canvas>();
+  GameObject* canvas = UI::MakeCanvas(nullptr, "Canvas");
   UI::MakeGradientBackground(canvas, kTop, kBottom);
-  GameObject* safe = Stretched(canvas, "Safe");
+  GameObject* safe = UI::MakeStretched(canvas, "Safe");
   safe->AddComponent<SafeArea>();
 
-  GameObject* popups = UI::CreateObject("CanvasPopup");
-  popups->AddComponent<Canvas>()->sortingOrder = 100;
+  GameObject* popups = UI::MakeCanvas(nullptr, "CanvasPopup", 100);
 
-  GameObject* rootGo = Stretched(safe, "GameMorvix");
+  GameObject* rootGo = UI::MakeStretched(safe, "GameMorvix");
   auto* root = rootGo->AddComponent<GameMorvix>();
-  GameObject* dialogs = Stretched(popups, "Dialogs");
-  GameObject* managerGo = Stretched(rootGo, "DialogManager");
+  GameObject* dialogs = UI::MakeStretched(popups, "Dialogs");
+  GameObject* managerGo = UI::MakeStretched(rootGo, "DialogManager");
   auto* manager = managerGo->AddComponent<DialogManager>();
   manager->ParentDialog = dialogs;
   manager->LevelsPrefab = MakeDialogLevels;
   manager->PausePrefab = MakeDialogPause;
 
-  GameObject* playGo = Stretched(safe, "PlayController");
+  GameObject* playGo = UI::MakeStretched(safe, "PlayController");
   auto* play = playGo->AddComponent<PlayController>();
   auto* levels = playGo->AddComponent<LevelController>();
   levels->playController = play;
@@ -513,24 +490,24 @@ void BuildMorvixScene(Scene&) {
   play->uiPlay = ui;
   levels->TextLevel = ui->TextLevel;
 
-  GameObject* board = Box(safe, "GameBoard", {0, kBoardY + kCell * kBoardScale}, {10, 10});
+  GameObject* board = UI::MakeObject(safe, "GameBoard", {0, kBoardY + kCell * kBoardScale}, {10, 10});
   board->transform()->localScale = {kBoardScale, kBoardScale, 1};
   play->GameBoard = board;
   play->PickedBoard = MakeTray(safe);
   MakeBoosters(safe, play, ui);
 
-  GameObject* effect = Box(safe, "WinEffect", {0, kBoardY}, {10, 10});
+  GameObject* effect = UI::MakeObject(safe, "WinEffect", {0, kBoardY}, {10, 10});
   auto* burst = effect->AddComponent<WinEffect>();
   burst->star = Art("star_on.svg", 64);
   effect->SetActive(false);
   play->WinEffect = effect;
 
-  GameObject* handGo = Box(safe, "Hand", {}, {96, 96});
+  GameObject* handGo = UI::MakeObject(safe, "Hand", {}, {96, 96});
   auto* hand = handGo->AddComponent<Hand>();
   hand->SpNormal = Art("hand.svg", 96);
   hand->SpClick = Art("hand_click.svg", 96);
   // The fingertip sits on the tile; the picture hangs below and to the right of it.
-  Image* handImage = UiBits::MakeImage(handGo, "ImageHand", hand->SpNormal, {30, -40}, {96, 96});
+  Image* handImage = UI::MakeImage(handGo, "ImageHand", hand->SpNormal, {30, -40}, {96, 96});
   hand->ImageHand = handImage;
   handGo->SetActive(false);
   play->hand = hand;

@@ -2,8 +2,10 @@
 // and the next one, and a loss with its revive.
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 #include "games/tilematch/rules/Progress.h"
+#include "games/tilematch/scene/LevelController.h"
 #include "games/tilematch/scene/Lose.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -114,6 +116,27 @@ TEST_F(PlayThroughTest, TheSeventhTileLosesAndTheRevivePaysBackThreeTiles) {
   ASSERT_GE(pick, 0);
   TapTile(pick);
   EXPECT_EQ(TrayIcons().size(), 5u) << "picking works again";
+}
+
+TEST_F(PlayThroughTest, LevelsPastTheListPlayMapsOfItsLastThird) {
+  StoreLevel(5000);
+  OpenScene();
+  EXPECT_EQ(Play()->uiPlay->TextLevel->text, "LEVEL 5001");
+  EXPECT_EQ(Game().Status(), GameStatus::PLAYING);
+  EXPECT_FALSE(Game().Tiles().empty());
+  LevelController* levels = Play()->levelController.get();
+  const int count = static_cast<int>(levels->ListLevel().size());
+  common::SeededRandom rng(3);
+  std::set<int> maps;
+  for (int i = 0; i < 40; ++i) {
+    const LevelInfo info = levels->LoadLevel(5000, rng);
+    EXPECT_GE(info.Map, 2 * count / 3);
+    EXPECT_LT(info.Map, count);
+    EXPECT_EQ(info.Level, 5000);
+    maps.insert(info.Map);
+  }
+  EXPECT_GT(maps.size(), 10u) << "a fresh draw at every load";
+  EXPECT_EQ(Data().CurrentLevel, 5000);
 }
 
 }  // namespace
