@@ -104,9 +104,67 @@ void ApplyClip() {
 bool CanDraw() { return G().renderer && !G().clipEmpty; }
 
 SDL_Vertex MakeVertex(Vec2 p, SDL_Color c, Vec2 uv = {}) {
-  // SDL's software triangles fail on far-off vertices; nothing that far is on screen anyway.
-  auto bound = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -16384.0f, 16384.0f); };
+  // Bounded so the cut to the guard band below stays in finite numbers.
+  auto bound = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -1e15f, 1e15f); };
   return SDL_Vertex{SDL_FPoint{bound(p.x), bound(p.y)}, c, SDL_FPoint{uv.x, uv.y}};
+}
+
+SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+  auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  auto mixByte = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+  return SDL_Vertex{SDL_FPoint{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+                    SDL_Color{mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g),
+                              mixByte(a.color.b, b.color.b), mixByte(a.color.a, b.color.a)},
+                    SDL_FPoint{mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// Hands triangles to SDL. Its software rasteriser overflows on vertices far off screen and writes outside
+// the frame, so a triangle reaching past a guard band one screen wide round the screen is first cut to
+// that band, texture coordinates and colours following the cut; what lies inside draws unchanged.
+void RenderTriangles(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices, int indexCount) {
+  auto& g = G();
+  const float x0 = -static_cast<float>(g.width), y0 = -static_cast<float>(g.height);
+  const float x1 = 2.0f * g.width, y1 = 2.0f * g.height;
+  bool inside = true;
+  for (int i = 0; i < count && inside; ++i)
+    inside = v[i].position.x >= x0 && v[i].position.x <= x1 && v[i].position.y >= y0 && v[i].position.y <= y1;
+  if (inside) {
+    SDL_RenderGeometry(g.renderer, texture, v, count, indices, indexCount);
+    return;
+  }
+  // Each edge of the band in turn keeps the side where `Distance` is not negative (Sutherland-Hodgman).
+  struct Edge {
+    bool x;
+    float at, sign;
+  };
+  const Edge edges[4] = {{true, x0, 1}, {true, x1, -1}, {false, y0, 1}, {false, y1, -1}};
+  auto distance = [](const Edge& e, const SDL_Vertex& p) { return ((e.x ? p.position.x : p.position.y) - e.at) * e.sign; };
+  g.clipped.clear();
+  const int triangles = (indices ? indexCount : count) / 3;
+  std::vector<SDL_Vertex> poly, next;
+  for (int t = 0; t < triangles; ++t) {
+    poly.clear();
+    for (int k = 0; k < 3; ++k) poly.push_back(v[indices ? indices[3 * t + k] : 3 * t + k]);
+    for (const Edge& e : edges) {
+      next.clear();
+      for (size_t i = 0; i < poly.size(); ++i) {
+        const SDL_Vertex& a = poly[i];
+        const SDL_Vertex& b = poly[(i + 1) % poly.size()];
+        float da = distance(e, a), db = distance(e, b);
+        if (da >= 0) next.push_back(a);
+        if ((da < 0) != (db < 0)) next.push_back(Lerp(a, b, da / (da - db)));
+      }
+      poly.swap(next);
+      if (poly.size() < 3) break;
+    }
+    for (size_t i = 1; i + 1 < poly.size(); ++i) {
+      g.clipped.push_back(poly[0]);
+      g.clipped.push_back(poly[i]);
+      g.clipped.push_back(poly[i + 1]);
+    }
+  }
+  if (!g.clipped.empty())
+    SDL_RenderGeometry(g.renderer, texture, g.clipped.data(), static_cast<int>(g.clipped.size()), nullptr, 0);
 }
 
 void FillConvex(const Vec2* points, int n, Color color) {
@@ -122,8 +180,7 @@ void FillConvex(const Vec2* points, int n, Color color) {
     g.indices.push_back(i + 1);
   }
   if (gfx::SoftTriangles(nullptr, g.vertices.data(), n, g.indices.data(), static_cast<int>(g.indices.size()))) return;
-  SDL_RenderGeometry(g.renderer, nullptr, g.vertices.data(), n, g.indices.data(),
-                     static_cast<int>(g.indices.size()));
+  RenderTriangles(nullptr, g.vertices.data(), n, g.indices.data(), static_cast<int>(g.indices.size()));
 }
 
 }  // namespace
@@ -246,7 +303,7 @@ void DrawQuad(const Texture& texture, const Vec2 corners[4], Rect source, Color 
                      MakeVertex(corners[2], c, {u1, v1}), MakeVertex(corners[3], c, {u0, v1})};
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
   if (gfx::SoftTriangles(&texture, v, 4, kQuad, 6)) return;
-  SDL_RenderGeometry(g.renderer, t, v, 4, kQuad, 6);
+  RenderTriangles(t, v, 4, kQuad, 6);
 }
 
 void FillPolygon(const std::vector<Vec2>& points, Color color) {
@@ -272,7 +329,7 @@ void DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices, c
     }
   const int* idx = indices.empty() ? nullptr : indices.data();
   if (gfx::SoftTriangles(texture, g.vertices.data(), n, idx, static_cast<int>(indices.size()))) return;
-  SDL_RenderGeometry(g.renderer, t, g.vertices.data(), n, idx, static_cast<int>(indices.size()));
+  RenderTriangles(t, g.vertices.data(), n, idx, static_cast<int>(indices.size()));
 }
 
 void DrawLine(Vec2 a, Vec2 b, float width, Color color) {
@@ -317,7 +374,20 @@ void PopClip() {
   if (g.renderer) ApplyClip();
 }
 
+namespace {
+std::function<void()>& BeforePixelRead() {
+  static std::function<void()> fn;
+  return fn;
+}
+void PrepareRead() {
+  if (BeforePixelRead()) BeforePixelRead()();
+}
+}  // namespace
+
+void SetBeforePixelRead(std::function<void()> fn) { BeforePixelRead() = std::move(fn); }
+
 bool SaveScreenshot(const std::string& path) {
+  PrepareRead();
   auto& g = G();
   if (!g.renderer) return false;
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, g.width, g.height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -329,6 +399,7 @@ bool SaveScreenshot(const std::string& path) {
 }
 
 Color ReadPixel(int x, int y) {
+  PrepareRead();
   auto& g = G();
   if (!g.renderer || x < 0 || y < 0 || x >= g.width || y >= g.height) return Color::Clear();
   Uint32 px = 0;

@@ -3,6 +3,7 @@
 // All coordinates here are screen pixels, origin top-left, y down. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,9 @@ void FillRect(Rect screenRect, Color color);
 void PushClip(Rect screenRect);
 void PopClip();
 
+// Runs before every read of the frame's pixels (SaveScreenshot, ReadPixel), so a render pass that
+// skipped drawing can draw the frame there; null removes it.
+void SetBeforePixelRead(std::function<void()> fn);
 // Saves what has been drawn this frame (call before EndFrame) or the last frame as a PNG.
 bool SaveScreenshot(const std::string& path);
 // Reads one pixel of the current frame (tests).

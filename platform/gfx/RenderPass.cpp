@@ -26,6 +26,8 @@ struct Entry {
 struct PassState {
   int hook = 0;
   bool present = true;
+  bool onDemand = false;
+  bool undrawn = false;  // on demand: a frame ran since the last draw
   int drawn = 0;
   // Kept between frames so the per-frame gathering does not allocate.
   std::vector<Entry> world, overlay;
@@ -49,8 +51,31 @@ void RenderPass::Install(bool present) {
   auto& p = P();
   p.present = present;
   if (p.hook) return;
-  p.hook = Engine::AddHook(Engine::Hook::Render, [] { RenderFrame(); });
+  p.hook = Engine::AddHook(Engine::Hook::Render, [] {
+    if (P().onDemand) {
+      P().undrawn = true;
+      return;
+    }
+    RenderFrame();
+  });
 }
+
+void RenderPass::SetDrawOnDemand(bool onDemand) {
+  auto& p = P();
+  p.onDemand = onDemand;
+  p.undrawn = false;
+  if (!onDemand) {
+    Graphics::SetBeforePixelRead(nullptr);
+    return;
+  }
+  Graphics::SetBeforePixelRead([] {
+    if (!P().undrawn) return;
+    P().undrawn = false;
+    RenderFrame();
+  });
+}
+
+bool RenderPass::DrawsOnDemand() { return P().onDemand; }
 
 void RenderPass::Uninstall() {
   if (P().hook) Engine::RemoveHook(P().hook);
@@ -63,6 +88,7 @@ int RenderPass::LastDrawCount() { return P().drawn; }
 void RenderPass::RenderFrame() {
   auto& p = P();
   p.drawn = 0;
+  p.undrawn = false;
   if (!Graphics::IsInitialised()) return;
 
   p.world.clear();

@@ -13,6 +13,11 @@ class RenderPass {
   static bool IsInstalled();
   // Draws one frame now (the hook's body; tests and tools may call it directly).
   static void RenderFrame();
+  // With `onDemand` the Render hook leaves the frame undrawn and it is drawn only when its pixels are
+  // read (a screenshot, a pixel check): scene tests run most frames for their logic alone. Off, every
+  // frame draws, as in the app.
+  static void SetDrawOnDemand(bool onDemand);
+  static bool DrawsOnDemand();
   // Renderer draws of the last frame (tests and benchmarks).
   static int LastDrawCount();
 };

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/Graphics.h"
+#include "platform/gfx/RenderPass.h"
 #include "platform/gfx/SpriteRenderer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
@@ -37,11 +38,13 @@ SceneHarness::SceneHarness(std::vector<SceneDefinition> scenes, Options options)
   // Every harness starts from a clean store and a fresh scene list.
   if (Prefs::IsOpen()) Prefs::Close();
   App::Boot(o, {});
+  RenderPass::SetDrawOnDemand(!options_.drawEveryFrame);
   SceneManager::SetScenes(std::move(scenes));
   if (!options_.startScene.empty()) Load(options_.startScene);
 }
 
 SceneHarness::~SceneHarness() {
+  RenderPass::SetDrawOnDemand(false);
   App::Shutdown();
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
@@ -128,6 +131,8 @@ void SceneHarness::Key(int keyCode) {
   InputSystem::KeyUp(static_cast<KeyCode>(keyCode));
   Frames(1);
 }
+
+void SceneHarness::DrawFrame() { RenderPass::RenderFrame(); }
 
 bool SceneHarness::Screenshot(const std::string& path) {
   // Draw a fresh frame so the picture shows the current state.

@@ -1,6 +1,7 @@
 // Boots the framework headless for scene tests: a fresh data folder, the scenes, the drawing, input and
 // tween layers; then load scenes, find objects, tap or drag them where they are drawn, advance frames or
-// seconds, and take screenshots.
+// seconds, and take screenshots. Frames run their logic and layout but are drawn only when a test looks
+// at them (Screenshot, Graphics::ReadPixel) or asks (DrawFrame), which keeps whole-match tests fast.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,7 @@ class SceneHarness {
     std::string startScene;      // loaded (and given one frame) by the constructor when set
     unsigned long long seed = 1;
     float dt = 1.0f / 60;        // the frame time of Frames() and Seconds()
+    bool drawEveryFrame = false; // draw each frame as the app does (a test of drawing itself)
   };
   explicit SceneHarness(std::vector<SceneDefinition> scenes, Options options);
   explicit SceneHarness(std::vector<SceneDefinition> scenes) : SceneHarness(std::move(scenes), Options{}) {}
@@ -53,6 +55,8 @@ class SceneHarness {
   void Key(int keyCode);  // a KeyCode value, pressed and released
 
   bool Screenshot(const std::string& path);
+  // Draws the current state now, as a frame of the app would (a test timing a whole frame).
+  void DrawFrame();
 
  private:
   Options options_;

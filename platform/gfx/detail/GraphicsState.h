@@ -42,6 +42,7 @@ struct GraphicsState {
   // Scratch buffers for geometry so the draw path does not allocate.
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  std::vector<SDL_Vertex> clipped;  // triangles cut to the guard band before they reach SDL
 };
 
 GraphicsState& G();

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <limits>
 
 #include "platform/core/Log.h"
@@ -305,38 +306,93 @@ TEST_F(GfxTest, GeometryBlendsVertexColoursAndSamplesTextures) {
 namespace twelve {
 namespace {
 
-// Odd quads (huge, tiny, skewed, turned, mirrored, partly off screen, broken numbers) must draw or be
-// refused without reading or writing outside a texture or the frame.
+// Odd quads must draw what lies on screen, or be refused, without reading or writing outside the
+// texture or the frame: each row is one kind of quad that has tripped a blitter (clipping at each edge,
+// scales that overflow pixel maths, mirrored and non-affine corners, broken numbers, source rects outside
+// the texture), with a point that must be painted or must stay clear.
 TEST_F(GfxTest, OddQuadsNeverDrawOutOfBounds) {
- for (bool headless : {true, false}) {
-  ASSERT_TRUE(Graphics::Init({.headless = headless}));  // the headless blits, then SDL's own path
-  TexturePtr t = Graphics::RoundedRect(40, 30, 6);
-  ASSERT_TRUE(t);
-  Rng rng(11);
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
-  const float scales[] = {0.001f, 0.3f, 1, 1.01f, 3, 200, 1e6f};
-  Graphics::BeginFrame(Color::Black());
-  for (int i = 0; i < 3000; ++i) {
-    float s = scales[i % 7], angle = rng.Range(0.0f, 6.3f);
-    Vec2 centre{rng.Range(-800.0f, 1500.0f), rng.Range(-800.0f, 2000.0f)};
-    Vec2 ex = Vec2{std::cos(angle), std::sin(angle)} * (40 * s), ey = Vec2{-std::sin(angle), std::cos(angle)} * (30 * s);
-    if (i % 5 == 0) ex = {40 * s, 0}, ey = {0, 30 * s};  // upright
-    if (i % 11 == 0) ex = -ex;                            // mirrored
-    Vec2 c[4] = {centre, centre + ex, centre + ex + ey, centre + ey};
-    if (i % 13 == 0) c[2] = c[2] + Vec2{7, 3};  // not a parallelogram
-    if (i % 97 == 0) c[1].x = nan;
-    if (i % 89 == 0) c[3].y = inf;
-    Rect src{rng.Range(-5.0f, 30.0f), rng.Range(-5.0f, 20.0f), rng.Range(-2.0f, 50.0f), rng.Range(-2.0f, 40.0f)};
-    if (i % 3 == 0) src = {};
-    Graphics::DrawQuad(*t, c, src, Color(1, 1, 1, rng.Range(0.0f, 1.0f)));
+  enum class Expect { Painted, Clear, Either };
+  struct Case {
+    const char* name;
+    Vec2 centre;
+    float scale;  // of the 40x30 texture
+    float degrees = 0;
+    Rect source{};  // empty: the whole texture
+    Vec2 probe{};   // the centre when left at the origin
+    Expect expect = Expect::Painted;
+    float alpha = 1;
+  };
+  // Corners from the centre, scale and turn; the odd corner sets follow below.
+  auto corners = [](const Case& c) {
+    float r = c.degrees * 3.14159265f / 180;
+    Vec2 ex = Vec2{std::cos(r), std::sin(r)} * (20 * c.scale), ey = Vec2{-std::sin(r), std::cos(r)} * (15 * c.scale);
+    return std::array<Vec2, 4>{c.centre - ex - ey, c.centre + ex - ey, c.centre + ex + ey, c.centre - ex + ey};
+  };
+  auto painted = [](Vec2 p) {
+    Color px = Graphics::ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    return px.r + px.g + px.b > 0.1f;
+  };
+
+  for (bool headless : {true, false}) {  // our software blits, then SDL's own path
+    SCOPED_TRACE(headless ? "headless" : "SDL renderer");
+    ASSERT_TRUE(Graphics::Init({.headless = headless}));
+    TexturePtr t = Graphics::RoundedRect(40, 30, 6);
+    ASSERT_TRUE(t);
+    // The frame's size: a window may be scaled down to fit the display.
+    const float W = static_cast<float>(Graphics::ScreenWidth()), H = static_cast<float>(Graphics::ScreenHeight());
+    const Vec2 mid{W / 2, H / 2};
+    const Case cases[] = {
+        {"on screen", mid, 1},
+        {"over the left edge", {0, H / 2}, 3, 0, {}, {20, H / 2}},
+        {"over the top edge", {W / 2, 0}, 3, 0, {}, {W / 2, 20}},
+        {"over the right edge", {W, H / 2}, 3, 0, {}, {W - 20, H / 2}},
+        {"over the bottom edge", {W / 2, H}, 3, 0, {}, {W / 2, H - 20}},
+        {"turned over a corner", {0, 0}, 3, 30, {}, {12, 12}},
+        {"far off screen", {-800, -800}, 3, 0, {}, {1, 1}, Expect::Clear},
+        {"a million times the screen", mid, 1e6f},
+        {"two hundred times, turned, centred off screen", {W * 2, H * 1.6f}, 200, 63},
+        {"a thousandth of a pixel", mid, 0.001f, 0, {}, {}, Expect::Either},
+        {"a hair over its own size", mid + Vec2{0.5f, 0.5f}, 1.01f},
+        {"mirrored", mid, 3, 180},
+        {"source hanging over the texture's start", mid, 3, 0, {-5, -5, 30, 25}},
+        {"source past the texture's end", mid, 3, 0, {30, 20, 50, 40}, {}, Expect::Either},
+        {"source of negative size", mid, 3, 0, {10, 10, -2, -2}, {}, Expect::Either},
+        {"fully transparent", mid, 3, 0, {}, {}, Expect::Clear, 0},
+        {"half transparent", mid, 3, 0, {}, {}, Expect::Painted, 0.5f},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      std::array<Vec2, 4> q = corners(c);
+      Vec2 probe = c.probe.x == 0 && c.probe.y == 0 ? mid : c.probe;
+      Graphics::BeginFrame(Color::Black());
+      Graphics::DrawQuad(*t, q.data(), c.source, Color(1, 1, 1, c.alpha));
+      if (c.expect == Expect::Painted) EXPECT_TRUE(painted(probe));
+      if (c.expect == Expect::Clear) EXPECT_FALSE(painted(probe));
+    }
+    // Corner sets no centre and scale make: not a parallelogram, a corner not a number, one at infinity.
+    const std::array<Vec2, 4> skewed{mid + Vec2{-60, -45}, mid + Vec2{60, -45}, mid + Vec2{70, 55}, mid + Vec2{-60, 45}};
+    const std::array<Vec2, 4> broken{mid + Vec2{-60, -45}, Vec2{nan, mid.y}, mid + Vec2{60, 45}, mid + Vec2{-60, 45}};
+    const std::array<Vec2, 4> infinite{mid + Vec2{-60, -45}, mid + Vec2{60, -45}, mid + Vec2{60, 45}, Vec2{mid.x, inf}};
+    Graphics::BeginFrame(Color::Black());
+    Graphics::DrawQuad(*t, skewed.data(), {}, Color::White());
+    EXPECT_TRUE(painted(mid)) << "a quad that is not a parallelogram still draws";
+    for (const auto* q : {&broken, &infinite}) {
+      Graphics::BeginFrame(Color::Black());
+      Graphics::DrawQuad(*t, q->data(), {}, Color::White());
+      EXPECT_FALSE(painted(mid)) << "a quad with a broken corner is refused";
+    }
+    // The other primitives take broken and far-off numbers the same way.
+    std::vector<Graphics::Vertex> tri{{{nan, 5}, Color::White(), {}}, {{1e30f, 5}, Color::White(), {}},
+                                      {{5, -1e30f}, Color::White(), {2, 2}}};
+    Graphics::DrawGeometry(t.get(), tri, {});
+    Graphics::FillRect({nan, -1e30f, 1e30f, inf}, Color::White());
+    Graphics::PushClip({nan, 0, 1e30f, 100});
+    Graphics::PopClip();
+    Graphics::BeginFrame(Color::Black());
+    Graphics::DrawLine({-1e9f, mid.y}, {1e9f, mid.y}, 5, Color::White());
+    EXPECT_TRUE(painted(mid)) << "a line a billion pixels long still crosses the frame";
   }
-  std::vector<Graphics::Vertex> tri{{{nan, 5}, Color::White(), {}}, {{1e30f, 5}, Color::White(), {}},
-                                    {{5, -1e30f}, Color::White(), {2, 2}}};
-  Graphics::DrawGeometry(t.get(), tri, {});
-  Graphics::FillRect({nan, -1e30f, 1e30f, inf}, Color::White());
-  Graphics::PushClip({nan, 0, 1e30f, 100});
-  Graphics::PopClip();
- }
 }
 
 }  // namespace

@@ -31,8 +31,13 @@ class ChessSceneTest : public ::testing::Test {
     fakes.InstallFakes();
     if (useRealEngine && UciChessEngine(UciChessEngine::defaultPath).Available())
       Sdk::Install(std::shared_ptr<ChessEngineService>(std::make_shared<UciChessEngine>()));
+    // The engines think on their own threads against the clock, and the waits below count frames: frames
+    // drawn as the app draws them keep the two close.
+    SceneHarness::Options options;
+    options.drawEveryFrame = true;
     harness = std::make_unique<SceneHarness>(
-        std::vector<SceneDefinition>{{"Home", HomeScene::Build}, {"Chess", [](Scene& s) { BuildChessScene(s); }}});
+        std::vector<SceneDefinition>{{"Home", HomeScene::Build}, {"Chess", [](Scene& s) { BuildChessScene(s); }}},
+        options);
     harness->Load("Home");
     OpenScene();
   }

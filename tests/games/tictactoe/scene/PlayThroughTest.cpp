@@ -62,6 +62,7 @@ class PlayThroughTest : public TicTacToeSceneTest {
   void TimedFrame() {
     const auto begin = std::chrono::steady_clock::now();
     harness->Frames(1);
+    harness->DrawFrame();  // a whole frame, as the app runs it
     frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
   }
   double MedianFrameMs() {
