@@ -586,8 +586,8 @@ void GameKrestal::OnButtonGift() {
   if (GameObject* p = PopupChooseGift.get()) p->SetActive(true);
 }
 
-void GameKrestal::OnButtonNamCham() {
-  if (CountGift <= 0 || !AcceptsInput()) return;
+bool GameKrestal::SpendGift() {
+  if (CountGift <= 0 || !AcceptsInput()) return false;
   --CountGift;
   Prefs::SetInt("CountGift", CountGift);
   if (TextRenderer* t = TextCountGift.get()) t->text = std::to_string(CountGift);
@@ -595,21 +595,18 @@ void GameKrestal::OnButtonNamCham() {
     if (GameObject* g = GiftText.get()) g->SetActive(false);
     if (GameObject* g = GiftObject.get()) g->SetActive(false);
   }
-  if (BlockKrestalSpawn* spawn = BlockSpawn.get()) spawn->CreateSpawnNamCham();
   if (GameObject* p = PopupChooseGift.get()) p->SetActive(false);
+  return true;
+}
+
+void GameKrestal::OnButtonNamCham() {
+  if (!SpendGift()) return;
+  if (BlockKrestalSpawn* spawn = BlockSpawn.get()) spawn->CreateSpawnNamCham();
 }
 
 void GameKrestal::OnButtonDice7() {
-  if (CountGift <= 0 || !AcceptsInput()) return;
-  --CountGift;
-  Prefs::SetInt("CountGift", CountGift);
-  if (TextRenderer* t = TextCountGift.get()) t->text = std::to_string(CountGift);
-  if (CountGift == 0) {
-    if (GameObject* g = GiftText.get()) g->SetActive(false);
-    if (GameObject* g = GiftObject.get()) g->SetActive(false);
-  }
+  if (!SpendGift()) return;
   if (BlockKrestalSpawn* spawn = BlockSpawn.get()) spawn->CreateSpawnDice7();
-  if (GameObject* p = PopupChooseGift.get()) p->SetActive(false);
 }
 
 void GameKrestal::OnButtonClosePopupGift() {

@@ -133,6 +133,8 @@ class GameKrestal : public Component {
 
  private:
   void SetCell(Cell c, int value);
+  // Takes one gift for the piece chosen in the gift popup and closes it; false when none can be spent.
+  bool SpendGift();
   void BuildViews();
   void ShowScores();
   void NewBoardSprites();

@@ -21,6 +21,7 @@
 #include "platform/gfx/Sprite.h"
 #include "platform/gfx/SpriteRenderer.h"
 #include "platform/gfx/TextRenderer.h"
+#include "platform/gfx/WorldPlacement.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -68,29 +69,9 @@ SpritePtr Art(const std::string& file, float pixelsPerUnit) {
   return Sprite::FromFile("dicemerge/" + file)->WithPixelsPerUnit(pixelsPerUnit);
 }
 
-GameObject* WorldObject(const std::string& name, GameObject* parent, Vec3 localPosition) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->localPosition = localPosition;
-  return go;
-}
-
-SpriteRenderer* AddSprite(GameObject* go, SpritePtr sprite, int order, Color tint = Color::White()) {
-  auto* r = go->AddComponent<SpriteRenderer>();
-  r->sprite = std::move(sprite);
-  r->sortingOrder = order;
-  r->color = tint;
-  return r;
-}
-
+using World::AddSprite;
 TextRenderer* AddWorldText(GameObject* go, const std::string& text, float size, Vec2 box, Color colour, bool bold) {
-  auto* t = go->AddComponent<TextRenderer>();
-  t->text = text;
-  t->style.size = size;
-  t->style.bold = bold;
-  t->style.color = colour;
-  t->size = box;
-  t->sortingOrder = kOrderText;
-  return t;
+  return World::AddText(go, text, size, box, colour, bold, kOrderText);
 }
 
 // ---- the die ----
@@ -110,7 +91,7 @@ void BuildDie(GameObject* go, int order) {
 Prefab DiePrefab() { return {"BlockPrefab", [](GameObject* go) { BuildDie(go, kOrderDie + 1); }}; }
 
 BlockKrestal* MakeDie(const std::string& name, GameObject* parent, Vec3 at, int order) {
-  GameObject* go = WorldObject(name, parent, at);
+  GameObject* go = World::MakeObject(name, parent, at);
   BuildDie(go, order);
   auto* die = go->GetComponent<BlockKrestal>();
   die->SetActive(false);
@@ -120,7 +101,7 @@ BlockKrestal* MakeDie(const std::string& name, GameObject* parent, Vec3 at, int 
 // ---- the world ----
 
 void BuildBoard(GameKrestal* game, GameObject* board) {
-  GameObject* panel = WorldObject("BoardPanel", board, {0, 0, 1});
+  GameObject* panel = World::MakeObject("BoardPanel", board, {0, 0, 1});
   AddSprite(panel, Art("board.svg", 640 / 6.5f), kOrderBoard);
   game->ParentBlock = board->transform();
   game->BlockPrefab = DiePrefab();
@@ -132,12 +113,12 @@ void BuildBoard(GameKrestal* game, GameObject* board) {
   game->ListDice1 = DiceFaces();
   game->ListDice2 = DiceFaces();
 
-  game->Pocket[0] = WorldObject("PocketRight", board, kPocketRight)->transform();
-  game->Pocket[1] = WorldObject("PocketLeft", board, kPocketLeft)->transform();
-  game->TrungGian[0] = WorldObject("CurveRight", board, kCurveRight)->transform();
-  game->TrungGian[1] = WorldObject("CurveLeft", board, kCurveLeft)->transform();
+  game->Pocket[0] = World::MakeObject("PocketRight", board, kPocketRight)->transform();
+  game->Pocket[1] = World::MakeObject("PocketLeft", board, kPocketLeft)->transform();
+  game->TrungGian[0] = World::MakeObject("CurveRight", board, kCurveRight)->transform();
+  game->TrungGian[1] = World::MakeObject("CurveLeft", board, kCurveLeft)->transform();
 
-  GameObject* frame = WorldObject("KhungFocusNamCham", board, {0, 0, -1.7f});
+  GameObject* frame = World::MakeObject("KhungFocusNamCham", board, {0, 0, -1.7f});
   auto* frameSprite = AddSprite(frame, Art("frame.svg", 100), kOrderFrame);
   frameSprite->SetEnabled(false);
   game->KhungFocusNamCham = frameSprite;
@@ -147,54 +128,54 @@ void BuildBoard(GameKrestal* game, GameObject* board) {
                         go->AddComponent<StarEffect>();
                       }};
   // The stars land on the gift box.
-  game->FinishStar = WorldObject("FinishStar", board, kGiftAt - kBoardAt)->transform();
+  game->FinishStar = World::MakeObject("FinishStar", board, kGiftAt - kBoardAt)->transform();
 }
 
 void BuildPiece(GameKrestal* game, GameObject* root) {
-  GameObject* spawnObject = WorldObject("BlockKrestalSpawn", root, BlockKrestalSpawn::kRest);
+  GameObject* spawnObject = World::MakeObject("BlockKrestalSpawn", root, BlockKrestalSpawn::kRest);
   auto* spawn = spawnObject->AddComponent<BlockKrestalSpawn>();
   spawn->TangTruong = 2;
   spawn->Blocks[0] = MakeDie("Die0", spawnObject, BlockKrestalSpawn::kEntry, kOrderPiece);
   spawn->Blocks[1] = MakeDie("Die1", spawnObject, BlockKrestalSpawn::kEntry, kOrderPiece);
-  GameObject* magnet = WorldObject("Magnet", spawnObject, {});
+  GameObject* magnet = World::MakeObject("Magnet", spawnObject, {});
   AddSprite(magnet, Art("magnet.svg", 100 / 0.95f), kOrderPiece);
   magnet->SetActive(false);
   spawn->Magnet = magnet;
 
-  GameObject* preview = WorldObject("Preview", root, kPreviewAt);
+  GameObject* preview = World::MakeObject("Preview", root, kPreviewAt);
   preview->transform()->localScale = {kPreviewScale, kPreviewScale, 1};
   spawn->BlocksNext[0] = MakeDie("Next0", preview, {}, kOrderPiece);
   spawn->BlocksNext[1] = MakeDie("Next1", preview, {}, kOrderPiece);
-  AddWorldText(WorldObject("NextLabel", root, kPreviewAt + Vec3{0, 0.72f, 0}), "NEXT", 26, {1.6f, 0.4f}, kTextSoft,
+  AddWorldText(World::MakeObject("NextLabel", root, kPreviewAt + Vec3{0, 0.72f, 0}), "NEXT", 26, {1.6f, 0.4f}, kTextSoft,
                true);
   game->BlockSpawn = spawn;
 }
 
 void BuildGift(GameKrestal* game, GameObject* root) {
-  GameObject* gift = WorldObject("Gift", root, kGiftAt);
-  GameObject* glow = WorldObject("GiftObject", gift, {0, 0, 0.1f});
+  GameObject* gift = World::MakeObject("Gift", root, kGiftAt);
+  GameObject* glow = World::MakeObject("GiftObject", gift, {0, 0, 0.1f});
   AddSprite(glow, Art("ring.svg", 100 / 1.25f), kOrderDie, Style::Rgb(0xFDE047));
   glow->SetActive(false);
   game->GiftObject = glow;
-  AddSprite(WorldObject("GiftBox", gift, {}), Art("gift.svg", 100 / 0.95f), kOrderDie + 1);
-  GameObject* badge = WorldObject("GiftText", gift, {0.42f, 0.42f, 0});
+  AddSprite(World::MakeObject("GiftBox", gift, {}), Art("gift.svg", 100 / 0.95f), kOrderDie + 1);
+  GameObject* badge = World::MakeObject("GiftText", gift, {0.42f, 0.42f, 0});
   AddSprite(badge, Art("ring.svg", 100 / 0.46f), kOrderDie + 2, Style::Rgb(0xEF4444));
-  AddSprite(WorldObject("BadgeFill", badge, {}), Sprite::Circle(64)->WithPixelsPerUnit(64 / 0.4f), kOrderDie + 2,
+  AddSprite(World::MakeObject("BadgeFill", badge, {}), Sprite::Circle(64)->WithPixelsPerUnit(64 / 0.4f), kOrderDie + 2,
             Style::Rgb(0xEF4444));
-  game->TextCountGift = AddWorldText(WorldObject("TextCountGift", badge, {}), "0", 24, {0.5f, 0.4f},
+  game->TextCountGift = AddWorldText(World::MakeObject("TextCountGift", badge, {}), "0", 24, {0.5f, 0.4f},
                                      Style::TextOnDark, true);
   badge->SetActive(false);
   game->GiftText = badge;
 
-  GameObject* bar = WorldObject("GiftBar", root, kGiftBarAt);
+  GameObject* bar = World::MakeObject("GiftBar", root, kGiftBarAt);
   AddSprite(bar, Art("bar.svg", 160 / kGiftBarWidth), kOrderDie);
   // The fill grows from the bar's left end.
-  GameObject* fill = WorldObject("FillCountGift", bar, {-(kGiftBarWidth - 0.1f) / 2, 0, 0});
+  GameObject* fill = World::MakeObject("FillCountGift", bar, {-(kGiftBarWidth - 0.1f) / 2, 0, 0});
   AddSprite(fill, Art("bar_fill.svg", 150 / (kGiftBarWidth - 0.1f))->WithPivot({0, 0.5f}), kOrderDie + 1);
   fill->transform()->localScale = {0, 1, 1};
   game->FillCountGift = fill->transform();
 
-  GameObject* hand = WorldObject("HandCheck", root, kGiftAt + Vec3{0.55f, -0.55f, 0});
+  GameObject* hand = World::MakeObject("HandCheck", root, kGiftAt + Vec3{0.55f, -0.55f, 0});
   AddSprite(hand, Art("hand.svg", 100 / 0.7f)->WithPivot({0.45f, 1}), kOrderTutorial);
   hand->transform()->localEulerAngles = {0, 0, 35};
   hand->SetActive(false);
@@ -202,15 +183,15 @@ void BuildGift(GameKrestal* game, GameObject* root) {
 }
 
 void BuildBin(GameKrestal* game, GameObject* root) {
-  AddSprite(WorldObject("Bin", root, kBinAt), Art("bin.svg", 100), kOrderBin);
-  GameObject* pocketRoot = WorldObject("PocketRoot", root, kPocketRootAt);
-  GameObject* pile = WorldObject("FakePocket", pocketRoot, {0.37f, -3.3f, -0.37f});
+  AddSprite(World::MakeObject("Bin", root, kBinAt), Art("bin.svg", 100), kOrderBin);
+  GameObject* pocketRoot = World::MakeObject("PocketRoot", root, kPocketRootAt);
+  GameObject* pile = World::MakeObject("FakePocket", pocketRoot, {0.37f, -3.3f, -0.37f});
   AddSprite(pile, Art("pile.svg", 100 / 1.1f), kOrderPile);
   game->FakePocket = pile->transform();
 }
 
 void BuildEffects(GameKrestal* game, GameObject* root) {
-  GameObject* blast = WorldObject("EffectXoay", root, {});
+  GameObject* blast = World::MakeObject("EffectXoay", root, {});
   auto* fx = blast->AddComponent<BurstEffect>();
   fx->Sprite = AddSprite(blast, Art("blast.svg", 200 / 3.6f), kOrderEffect);
   fx->Sprite->SetEnabled(false);
@@ -218,13 +199,13 @@ void BuildEffects(GameKrestal* game, GameObject* root) {
   fx->ToScale = 1.2f;
   fx->Seconds = 0.6f;
   game->EffectXoay = fx;
-  AddSprite(WorldObject("Settings", root, kSettingsAt), Sprite::FromFile("common/icons/settings.svg")->WithPixelsPerUnit(64 / 0.8f),
+  AddSprite(World::MakeObject("Settings", root, kSettingsAt), Sprite::FromFile("common/icons/settings.svg")->WithPixelsPerUnit(64 / 0.8f),
             kOrderText);
 }
 
 // The tutorial: one hint a step (its first child marks the target cell) and the hand that shows it.
 void BuildTutorial(GameKrestal* game, GameObject* board) {
-  GameObject* layer = WorldObject("ObjectTutorial", board, {0, 0, -2});
+  GameObject* layer = World::MakeObject("ObjectTutorial", board, {0, 0, -2});
   struct Step {
     const char* text;
     Cell target;
@@ -235,18 +216,18 @@ void BuildTutorial(GameKrestal* game, GameObject* board) {
                          {"Drop the pair: three 1s merge into a 2", {3, 2}},
                          {"Three 2s make a 3. Drop it here!", {2, 1}}};
   for (int i = 0; i < 5; ++i) {
-    GameObject* entry = WorldObject("Step" + std::to_string(i), layer, {});
+    GameObject* entry = World::MakeObject("Step" + std::to_string(i), layer, {});
     float x, y;
     CellCentre(steps[i].target, x, y);
-    GameObject* mark = WorldObject("Target", entry, {x, y, 0});
+    GameObject* mark = World::MakeObject("Target", entry, {x, y, 0});
     if (i != 2) AddSprite(mark, Art("ring.svg", 100 / 1.15f), kOrderTutorial, Style::Rgb(0xFDE047));
-    AddWorldText(WorldObject("Hint", entry, {0, 3.72f, 0}), steps[i].text, 30, {6.8f, 0.5f}, Style::TextOnDark, true);
+    AddWorldText(World::MakeObject("Hint", entry, {0, 3.72f, 0}), steps[i].text, 30, {6.8f, 0.5f}, Style::TextOnDark, true);
     entry->SetActive(false);
     game->ListStep.emplace_back(entry);
   }
-  GameObject* hand = WorldObject("HandTutorial", layer, {0, -5.33f, 0});
+  GameObject* hand = World::MakeObject("HandTutorial", layer, {0, -5.33f, 0});
   AddSprite(hand, Art("hand.svg", 100 / 0.8f)->WithPivot({0.45f, 1}), kOrderTutorial + 1);
-  GameObject* ring = WorldObject("ListVong", hand, {-0.05f, 0.05f, 0});
+  GameObject* ring = World::MakeObject("ListVong", hand, {-0.05f, 0.05f, 0});
   AddSprite(ring, Art("ring.svg", 100 / 0.7f), kOrderTutorial, Style::Rgb(0xFDE047));
   ring->SetActive(false);
   game->HandTutorial = hand;
@@ -416,16 +397,16 @@ void BuildResult(GameKrestal* game, GameObject* canvas) {
 
 void BuildKrestalScene(Scene& scene) {
   (void)scene;
-  GameObject* camObject = WorldObject("Main Camera", nullptr, kCamera);
+  GameObject* camObject = World::MakeObject("Main Camera", nullptr, kCamera);
   camObject->tag = "MainCamera";
   auto* cam = camObject->AddComponent<Camera>();
   cam->orthographicSize = kCameraSize;
   cam->backgroundColor = Style::Rgb(0x4C1D95);
-  AddSprite(WorldObject("Background", nullptr, {0, 0, 5}), Art("background.svg", 128 / 14.0f), kOrderBackground);
+  AddSprite(World::MakeObject("Background", nullptr, {0, 0, 5}), Art("background.svg", 128 / 14.0f), kOrderBackground);
 
-  GameObject* root = WorldObject("GameKrestal", nullptr, {});
+  GameObject* root = World::MakeObject("GameKrestal", nullptr, {});
   auto* game = root->AddComponent<GameKrestal>();
-  GameObject* board = WorldObject("ParentBlock", root, kBoardAt);
+  GameObject* board = World::MakeObject("ParentBlock", root, kBoardAt);
   BuildBoard(game, board);
   BuildPiece(game, root);
   BuildGift(game, root);

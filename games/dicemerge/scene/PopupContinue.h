@@ -1,7 +1,7 @@
 // The continue offer of a stuck board: five seconds to watch a video that empties the middle of the board.
 #pragma once
 
-#include "games/dicemerge/scene/DicePopup.h"
+#include "games/common/scene/PopupFade.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

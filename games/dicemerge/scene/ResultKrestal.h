@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "games/dicemerge/scene/DicePopup.h"
+#include "games/common/scene/PopupFade.h"
 #include "platform/core/Object.h"
 #include "shell/Result.h"
 

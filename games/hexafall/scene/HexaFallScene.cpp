@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/SpriteRenderer.h"
+#include "platform/gfx/WorldPlacement.h"
 #include "platform/input/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Canvas.h"
@@ -41,19 +42,7 @@ SpritePtr Art(const std::string& file, float pixelsPerUnit) {
   return Sprite::FromFile("hexafall/" + file)->WithPixelsPerUnit(pixelsPerUnit);
 }
 
-GameObject* WorldObject(const std::string& name, GameObject* parent, Vec3 localPosition) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->localPosition = localPosition;
-  return go;
-}
-
-SpriteRenderer* AddSprite(GameObject* go, SpritePtr sprite, int order, Color tint = Color::White()) {
-  auto* r = go->AddComponent<SpriteRenderer>();
-  r->sprite = std::move(sprite);
-  r->sortingOrder = order;
-  r->color = tint;
-  return r;
-}
+using World::AddSprite;
 
 // One template a shape: the origin cell drawn on the block itself, the others on children, one box a cell.
 Prefab BlockPrefab(int shape) {
@@ -67,7 +56,7 @@ Prefab BlockPrefab(int shape) {
               const BlockHexaDetail& e = block->Elements[i];
               Vec2 at{static_cast<float>(e.Column), static_cast<float>(-e.Row)};
               if (i > 0) {
-                GameObject* cell = WorldObject("Cell" + std::to_string(i), go, {at.x, at.y, 0});
+                GameObject* cell = World::MakeObject("Cell" + std::to_string(i), go, {at.x, at.y, 0});
                 cell->layer = kBlockLayer;
                 AddSprite(cell, Art("cell.svg", 100 / kCellDrawn), kOrderBlock);
               }
@@ -83,8 +72,8 @@ Prefab BlockPrefab(int shape) {
 }
 
 void BuildFloor(HexaFallGame* game, GameObject* root) {
-  GameObject* floor = WorldObject("BottomPanel", root, {});
-  GameObject* finish = WorldObject("Finish", floor, {0, 0.25f, 0});
+  GameObject* floor = World::MakeObject("BottomPanel", root, {});
+  GameObject* finish = World::MakeObject("Finish", floor, {0, 0.25f, 0});
   finish->tag = "Finish";
   AddSprite(finish, Art("finish.svg", 100), kOrderFloor);
   auto* box = finish->AddComponent<BoxCollider2D>();
@@ -92,7 +81,7 @@ void BuildFloor(HexaFallGame* game, GameObject* root) {
   box->friction = 0.8f;
   // Ledges under the outer columns slope down towards the finish, so nothing comes to rest on them.
   for (int side : {-1, 1}) {
-    GameObject* ledge = WorldObject(side < 0 ? "LedgeLeft" : "LedgeRight", floor, {side * 2.05f, 0.36f, 0});
+    GameObject* ledge = World::MakeObject(side < 0 ? "LedgeLeft" : "LedgeRight", floor, {side * 2.05f, 0.36f, 0});
     ledge->transform()->localEulerAngles = {0, 0, side * 12.0f};
     AddSprite(ledge, Art("ledge.svg", 100), kOrderFloor);
     auto* l = ledge->AddComponent<BoxCollider2D>();
@@ -103,7 +92,7 @@ void BuildFloor(HexaFallGame* game, GameObject* root) {
 }
 
 PlayerHexa* BuildBall(GameObject* root) {
-  GameObject* ball = WorldObject("Player", root, {});
+  GameObject* ball = World::MakeObject("Player", root, {});
   AddSprite(ball, Art("ball.svg", 100 / (kBallRadius * 2)), kOrderBall);
   auto* circle = ball->AddComponent<CircleCollider2D>();
   circle->radius = kBallRadius;
@@ -118,7 +107,7 @@ PlayerHexa* BuildBall(GameObject* root) {
 
 void BuildStars(HexaFallGame* game, GameObject* root) {
   for (int k = 0; k < 3; ++k) {
-    GameObject* star = WorldObject("Star" + std::to_string(k + 1), root, {});
+    GameObject* star = World::MakeObject("Star" + std::to_string(k + 1), root, {});
     star->tag = std::to_string(k + 1);
     AddSprite(star, Art("star.svg", 100 / 0.7f), kOrderStar);
     auto* trigger = star->AddComponent<CircleCollider2D>();
@@ -192,17 +181,17 @@ ResultHexaFall* BuildResult() {
 
 void BuildHexaFallScene(Scene& scene) {
   (void)scene;
-  GameObject* camObject = WorldObject("Main Camera", nullptr, {0, 0, -10});
+  GameObject* camObject = World::MakeObject("Main Camera", nullptr, {0, 0, -10});
   camObject->tag = "MainCamera";
   auto* cam = camObject->AddComponent<Camera>();
   cam->orthographicSize = kCameraSize;
   cam->backgroundColor = Style::Rgb(0x1E1B4B);
-  GameObject* backdrop = WorldObject("Background", camObject, {0, 0, 20});
+  GameObject* backdrop = World::MakeObject("Background", camObject, {0, 0, 20});
   AddSprite(backdrop, Art("background.svg", 72 / 10.5f), kOrderBackground);
 
-  GameObject* root = WorldObject("HexaFallGame", nullptr, {});
+  GameObject* root = World::MakeObject("HexaFallGame", nullptr, {});
   auto* game = root->AddComponent<HexaFallGame>();
-  game->ParentHexa = WorldObject("ParentHexa", root, {})->transform();
+  game->ParentHexa = World::MakeObject("ParentHexa", root, {})->transform();
   for (int t = 0; t < static_cast<int>(BlockShapes().size()); ++t) game->ListHexa.push_back(BlockPrefab(t));
   game->ColorHexa.assign(std::begin(kBlockColours), std::end(kBlockColours));
   game->LayerRay = 1 << kBlockLayer;
@@ -210,7 +199,7 @@ void BuildHexaFallScene(Scene& scene) {
   PlayerHexa* ball = BuildBall(root);
   game->Player = ball;
   BuildStars(game, root);
-  game->ParticleParent = WorldObject("Particles", root, {})->transform();
+  game->ParticleParent = World::MakeObject("Particles", root, {})->transform();
   game->EffectParticle = {"EffectHexa", [](GameObject* go) {
                             AddSprite(go, Art("cell.svg", 100), kOrderChip);
                             // A trigger, so the chip is simulated but pushes nothing on its way down.
@@ -220,7 +209,7 @@ void BuildHexaFallScene(Scene& scene) {
                             go->AddComponent<Rigidbody2D>();
                             go->AddComponent<EffectHexa>();
                           }};
-  GameObject* effect = WorldObject("EffectResult", root, {});
+  GameObject* effect = World::MakeObject("EffectResult", root, {});
   AddSprite(effect, Art("burst.svg", 200 / 3.0f), kOrderEffect);
   effect->SetActive(false);
   game->EffectResult = effect;

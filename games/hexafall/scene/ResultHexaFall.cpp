@@ -1,8 +1,8 @@
 #include "games/hexafall/scene/ResultHexaFall.h"
 
+#include "games/common/scene/PopupFade.h"
 #include "games/hexafall/scene/HexaFallGame.h"
 #include "platform/core/GameObject.h"
-#include "platform/tween/Motions.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "shell/ShellHooks.h"
@@ -43,26 +43,12 @@ void ResultHexaFall::Show(int result) {
   }
   SetBoard(result);
   SetButton(result);
-  gameObject()->SetActive(true);
-  if (GameObject* che = Che.get()) che->SetActive(false);
-  ChangeAlpha(0);
-  Ref<ResultHexaFall> self(this);
-  Motions::StopAll(gameObject());
-  Motions::Number(0, 1, 0.3f, [self](float v) {
-    if (ResultHexaFall* r = self.get()) r->ChangeAlpha(v);
-  }).Eased(EaseKind::Linear).OwnedBy(gameObject());
+  PopupFade{Group, Che}.Show(gameObject());
 }
 
 void ResultHexaFall::Hide() {
-  if (GameObject* che = Che.get()) che->SetActive(true);
   ChangeAlpha(1);
-  Ref<ResultHexaFall> self(this);
-  Motions::StopAll(gameObject());
-  Motions::Number(1, 0, 0.3f, [self](float v) {
-    if (ResultHexaFall* r = self.get()) r->ChangeAlpha(v);
-  }).Eased(EaseKind::Linear).OwnedBy(gameObject()).WhenDone([self] {
-    if (ResultHexaFall* r = self.get()) r->DoneHide();
-  });
+  PopupFade{Group, Che}.Hide(gameObject());
 }
 
 void ResultHexaFall::DoneHide() {

@@ -23,6 +23,7 @@
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/Sprite.h"
 #include "platform/gfx/SpriteRenderer.h"
+#include "platform/gfx/WorldPlacement.h"
 #include "platform/gfx/TextRenderer.h"
 #include "platform/input/Collider2D.h"
 #include "platform/ui/Button.h"
@@ -109,13 +110,7 @@ GameObject* WorldObject(const std::string& name, GameObject* parent, Vec3 at) {
   return go;
 }
 
-SpriteRenderer* AddSprite(GameObject* go, SpritePtr sprite, int order, Color tint = Color::White()) {
-  auto* r = go->AddComponent<SpriteRenderer>();
-  r->sprite = std::move(sprite);
-  r->sortingOrder = order;
-  r->color = tint;
-  return r;
-}
+using World::AddSprite;
 
 std::string WaypointName(int i) { return i == 0 ? "Waypoint" : "Waypoint (" + std::to_string(i) + ")"; }
 

@@ -1,11 +1,12 @@
-// The dice game's popups fade their group in and out over 0.3 s; the blocker takes touches meanwhile.
+// How most game popups show and hide: the group fades in and out over 0.3 s (linear), and the blocker
+// ("Che") takes touches while it fades out.
 #pragma once
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ui/CanvasGroup.h"
 
-namespace twelve::dicemerge {
+namespace twelve {
 
 struct PopupFade {
   Ref<CanvasGroup> Group;
@@ -16,4 +17,4 @@ struct PopupFade {
   void Hide(GameObject* root);
 };
 
-}  // namespace twelve::dicemerge
+}  // namespace twelve

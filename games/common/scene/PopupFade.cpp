@@ -1,8 +1,8 @@
-#include "games/dicemerge/scene/DicePopup.h"
+#include "games/common/scene/PopupFade.h"
 
 #include "platform/tween/Motions.h"
 
-namespace twelve::dicemerge {
+namespace twelve {
 
 void PopupFade::Show(GameObject* root) {
   if (!root) return;
@@ -31,4 +31,4 @@ void PopupFade::Hide(GameObject* root) {
   });
 }
 
-}  // namespace twelve::dicemerge
+}  // namespace twelve
