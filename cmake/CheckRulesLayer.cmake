@@ -1,0 +1,27 @@
+# Fails when a rules file reaches above its layer: rules are plain C++ over the standard library and
+# games/common, so an include of platform/, shell/ or services/ is an error that names the file and line.
+# Run as a script:  cmake -DDIRS="dir;dir" [-DSTAMP=file] -P CheckRulesLayer.cmake
+if(NOT DIRS)
+  message(FATAL_ERROR "CheckRulesLayer: no folders given (DIRS)")
+endif()
+set(bad "")
+foreach(dir IN LISTS DIRS)
+  file(GLOB_RECURSE files "${dir}/*.h" "${dir}/*.hpp" "${dir}/*.cpp" "${dir}/*.inc")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](platform|shell|services)/")
+    foreach(line IN LISTS lines)
+      string(STRIP "${line}" line)
+      list(APPEND bad "${file}: ${line}")
+    endforeach()
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n  " report)
+  message(FATAL_ERROR "Rules code includes a layer above it (rules may use only the standard library and "
+                      "games/common):\n  ${report}")
+endif()
+if(STAMP)
+  get_filename_component(stamp_dir "${STAMP}" DIRECTORY)
+  file(MAKE_DIRECTORY "${stamp_dir}")
+  file(TOUCH "${STAMP}")
+endif()
