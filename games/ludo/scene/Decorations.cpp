@@ -30,3 +30,45 @@ void Pulse::Update() {
 }
 
 }  // namespace twelve::ludo
+
+#include "platform/core/Random.h"
+#include "platform/tween/Motions.h"
+
+namespace twelve::ludo {
+
+void ScreenOrnament::Start() {
+  minSeconds = std::max(minSeconds, 6.0f);
+  maxSeconds = std::max(maxSeconds, 12.0f);
+  delayTime = maxSeconds;
+}
+
+void ScreenOrnament::Update() {
+  timer += Time::deltaTime();
+  if (timer < delayTime) return;
+  delayTime = Random::Range(minSeconds, maxSeconds);
+  if (static_cast<int>(delayTime) % 2 == 1)
+    Jump();
+  else
+    Spin();
+  timer = 0;
+}
+
+void ScreenOrnament::Jump() {
+  ++jumps;
+  Transform* t = transform();
+  Motions::StopAll(gameObject());
+  Vec3 home = t->localPosition;
+  Ref<GameObject> self(gameObject());
+  Motions::MoveLocal(t, home + Vec3{0, 40, 0}, 0.2f).Eased(EaseKind::OutQuad).WhenDone([self, home] {
+    if (GameObject* g = self.get()) Motions::MoveLocal(g->transform(), home, 0.25f).Eased(EaseKind::OutBounce);
+  });
+}
+
+void ScreenOrnament::Spin() {
+  ++spins;
+  Motions::StopAll(gameObject());
+  transform()->localEulerAngles = {};
+  Motions::RotateLocal(transform(), 360, 0.6f).Offset().Eased(EaseKind::InOutQuad);
+}
+
+}  // namespace twelve::ludo

@@ -21,3 +21,23 @@ class Pulse : public Component {
 };
 
 }  // namespace twelve::ludo
+
+namespace twelve::ludo {
+
+// A menu ornament that now and then jumps or spins: every 6 to 12 s, a jump when the whole seconds of
+// the new wait are odd, a spin when they are even.
+class ScreenOrnament : public Component {
+ public:
+  float minSeconds = 6, maxSeconds = 12;
+  float timer = 0, delayTime = 0;
+  int jumps = 0, spins = 0;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Jump();
+  void Spin();
+};
+
+}  // namespace twelve::ludo

@@ -296,9 +296,10 @@ void BuildMenu(HomeLudo* menu) {
   UI::MakeGradientBackground(screen, Style::Rgb(0x1E3A8A), Style::Rgb(0x134E4A));
   UI::MakeLabel(screen, "LUDO", {0, 420}, {600, 110}, 96, Style::TextOnDark, true);
   for (int c = 0; c < kColours; ++c)
-    UiBits::MakeImage(screen, std::string("Token") + kColour[c],
-                      UiBits::Icon("ludo/" + TokenArt(c), 120),
-                      {(c - 1.5f) * 110, 270}, {100, 100});
+    UiBits::MakeImage(screen, std::string("Token") + kColour[c], UiBits::Icon("ludo/" + TokenArt(c), 120),
+                      {(c - 1.5f) * 110, 270}, {100, 100})
+        ->gameObject()
+        ->AddComponent<ScreenOrnament>();
   Ref<HomeLudo> ref(menu);
   auto on = [ref](void (HomeLudo::*fn)()) {
     return [ref, fn] {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/ludo/scene/BoardManagers.h"
+#include "games/ludo/scene/Decorations.h"
 #include "games/ludo/scene/Dice.h"
 #include "games/ludo/scene/GameMaster.h"
 #include "games/ludo/scene/HomeLudo.h"
@@ -85,6 +86,17 @@ TEST_F(LudoSceneTest, EachColourWalksFromItsStartAroundTheRingIntoItsHomeRun) {
   }
   // Red's start is thirteen squares on from Blue's.
   EXPECT_EQ(wm->paths[1][0].get(), wm->paths[0][13].get());
+}
+
+TEST_F(LudoSceneTest, TheMenuOrnamentsJumpOrSpinEverySixToTwelveSeconds) {
+  auto* ornament = harness->Find("TokenRed")->GetComponent<ScreenOrnament>();
+  ASSERT_TRUE(ornament);
+  harness->Seconds(11.5);
+  EXPECT_EQ(ornament->jumps + ornament->spins, 0);  // the first wait is the longest
+  harness->Seconds(13);
+  EXPECT_GE(ornament->jumps + ornament->spins, 1);
+  EXPECT_GE(ornament->delayTime, 6);
+  EXPECT_LE(ornament->delayTime, 12);
 }
 
 TEST_F(LudoSceneTest, AFirstMatchGivesASixAndThePlayerPicksTheTokenToRelease) {
