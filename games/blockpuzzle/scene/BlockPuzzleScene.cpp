@@ -19,10 +19,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
-#include "shell/UiBits.h"
 
 namespace twelve {
 
@@ -49,47 +49,13 @@ constexpr Color kFillTint{1, 1, 1, 1};
 constexpr Color kHintTint = Style::Rgb(0x64748B);  // pieces that fit nowhere, and the single-fit cells
 constexpr Color kScoreGold = Style::Rgb(0xFACC15);
 
-SpritePtr Art(const std::string& file, float size = 64) { return UiBits::Icon("blockpuzzle/" + file, size); }
-
-GameObject* Box(GameObject* parent, const std::string& name, Vec2 position, Vec2 size) {
-  GameObject* go = UI::CreateObject(name, parent);
-  UI::RectOf(go)->anchoredPosition = position;
-  UI::RectOf(go)->sizeDelta = size;
-  return go;
-}
-
-GameObject* Stretched(GameObject* parent, const std::string& name) {
-  GameObject* go = UI::CreateObject(name, parent);
-  UI::RectOf(go)->StretchToParent();
-  return go;
-}
-
-Button* IconButton(GameObject* parent, const std::string& name, SpritePtr icon, Vec2 offsetFromTop, float xAnchor) {
-  Button* b = UI::MakeIconButton(parent, std::move(icon), kAccent);
-  b->gameObject()->name = name;
-  RectTransform* rt = UI::RectOf(b);
-  rt->anchorMin = rt->anchorMax = {xAnchor, 1};
-  rt->anchoredPosition = offsetFromTop;
-  return b;
-}
-
-Button* NamedButton(GameObject* parent, const std::string& name, const std::string& label, Color accent, Vec2 at) {
-  Button* b = UI::MakeButton(parent, label, accent, {400, 96});
-  b->gameObject()->name = name;
-  UI::RectOf(b)->anchoredPosition = at;
-  return b;
-}
+SpritePtr Art(const std::string& file, float size = 64) { return UI::Icon("blockpuzzle/" + file, size); }
 
 Text* Label(GameObject* parent, const std::string& text, Vec2 at, Vec2 size, float fontSize, Color colour,
             bool bold = false) {
   return UI::MakeLabel(parent, text, at, size, fontSize, colour, bold);
 }
 
-void PinTopCentre(GameObject* go, Vec2 offset) {
-  RectTransform* rt = UI::RectOf(go);
-  rt->anchorMin = rt->anchorMax = {0.5f, 1};
-  rt->anchoredPosition = offset;
-}
 
 // ---- pieces ----
 
@@ -106,7 +72,7 @@ Prefab PieceTemplate(const PieceShape& shape, std::vector<SpritePtr> sprites) {
                   for (const CellOffset& o : shape.objectBlocksids) {
                     const Vec2 at{-w / 2 + (o.columnId - tl.columnId + 0.5f) * kCell,
                                   h / 2 - (o.rowID - tl.rowID + 0.5f) * kCell};
-                    Image* img = UiBits::MakeImage(container, "Cell_" + std::to_string(o.rowID) + "x" +
+                    Image* img = UI::MakeImage(container, "Cell_" + std::to_string(o.rowID) + "x" +
                                                                    std::to_string(o.columnId),
                                                    sprite, at, {kCell, kCell}, kFillTint);
                     img->raycastTarget = false;
@@ -122,8 +88,8 @@ BlockManager* MakeBoard(GameObject* play, std::vector<SpritePtr>& sprites) {
   GameObject* frame = UI::MakePanel(play, {kBoardSide * kCell + 24, kBoardSide * kCell + 24}, kBoardFill);
   frame->name = "BoardFrame";
   UI::RectOf(frame)->anchoredPosition = {0, kBoardY};
-  GameObject* back = Box(frame, "BoardBack", {}, {kBoardSide * kCell, kBoardSide * kCell});
-  GameObject* cells = Box(frame, "Board", {}, {kBoardSide * kCell, kBoardSide * kCell});
+  GameObject* back = UI::MakeObject(frame, "BoardBack", {}, {kBoardSide * kCell, kBoardSide * kCell});
+  GameObject* cells = UI::MakeObject(frame, "Board", {}, {kBoardSide * kCell, kBoardSide * kCell});
   auto* board = cells->AddComponent<BlockManager>();
   board->TotalRows = kBoardSide;
   board->TotalColumns = kBoardSide;
@@ -134,8 +100,8 @@ BlockManager* MakeBoard(GameObject* play, std::vector<SpritePtr>& sprites) {
   for (int r = 0; r < kBoardSide; ++r)
     for (int c = 0; c < kBoardSide; ++c) {
       const Vec2 at{(c - kBoardSide / 2.0f + 0.5f) * kCell, (kBoardSide / 2.0f - r - 0.5f) * kCell};
-      UiBits::MakeImage(back, "Slot_" + std::to_string(r) + "x" + std::to_string(c), slot, at, {kCell, kCell});
-      Image* cell = UiBits::MakeImage(cells, CellName(r, c), sprites[0], at, {kCell - 2, kCell - 2}, kEmptyTint);
+      UI::MakeImage(back, "Slot_" + std::to_string(r) + "x" + std::to_string(c), slot, at, {kCell, kCell});
+      Image* cell = UI::MakeImage(cells, CellName(r, c), sprites[0], at, {kCell - 2, kCell - 2}, kEmptyTint);
       cell->raycastTarget = false;
       board->ListBlock[static_cast<size_t>(ListIndex(r, c))] = cell;
     }
@@ -145,12 +111,12 @@ BlockManager* MakeBoard(GameObject* play, std::vector<SpritePtr>& sprites) {
 // ---- the tray ----
 
 BlockTrayManager* MakeTray(GameObject* play, const std::vector<SpritePtr>& sprites) {
-  GameObject* tray = Box(play, "NextBlockContrainer", {0, kTrayY}, {720, kSlotSize});
+  GameObject* tray = UI::MakeObject(play, "NextBlockContrainer", {0, kTrayY}, {720, kSlotSize});
   auto* manager = tray->AddComponent<BlockTrayManager>();
   manager->blockContainer = tray;
   const float xs[3] = {-BlockTrayManager::kSlotX, 0, BlockTrayManager::kSlotX};
   for (int k = 0; k < 3; ++k) {
-    Image* slot = UiBits::MakeImage(tray, "Slot" + std::to_string(k) + "_objcontainer", nullptr, {xs[k], 0},
+    Image* slot = UI::MakeImage(tray, "Slot" + std::to_string(k) + "_objcontainer", nullptr, {xs[k], 0},
                                     {kSlotSize, kSlotSize}, Color::Clear());
     slot->raycastTarget = true;
   }
@@ -168,47 +134,43 @@ BlockTrayManager* MakeTray(GameObject* play, const std::vector<SpritePtr>& sprit
 // ---- the top bar and the bomb ----
 
 void MakeTopBar(GameObject* play, GameBlockPuzzle* game) {
-  IconButton(play, "ButtonBack", UiBits::Icon("tictactoe/back.svg", 48), {70, -70}, 0)->onClick.AddListener([game] {
+  UI::MakeRoundButton(play, "ButtonBack", UI::Icon("tictactoe/back.svg", 48), kAccent, {70, -70}, UI::Anchor::TopLeft)->onClick.AddListener([game] {
     game->OnButtonBack();
   });
-  IconButton(play, "ButtonSetting", UiBits::Icon("common/icons/settings.svg", 64), {-70, -70}, 1)
+  UI::MakeRoundButton(play, "ButtonSetting", UI::Icon("common/icons/settings.svg", 64), kAccent, {-70, -70}, UI::Anchor::TopRight)
       ->onClick.AddListener([game] { game->OnButtonSetting(); });
-  IconButton(play, "ButtonPause", Art("pause.svg", 48), {-180, -70}, 1)->onClick.AddListener([game] {
+  UI::MakeRoundButton(play, "ButtonPause", Art("pause.svg", 48), kAccent, {-180, -70}, UI::Anchor::TopRight)->onClick.AddListener([game] {
     game->OnButtonPause();
   });
 
-  GameObject* best = Box(play, "Best", {}, {320, 48});
-  PinTopCentre(best, {-20, -70});
-  UiBits::MakeImage(best, "Crown", Art("crown.svg", 48), {-140, 2}, {44, 33});
+  GameObject* best = UI::MakeObject(play, "Best", {}, {320, 48});
+  UI::Pin(best, UI::Anchor::Top, {-20, -70});
+  UI::MakeImage(best, "Crown", Art("crown.svg", 48), {-140, 2}, {44, 33});
   Text* bestText = Label(best, "BEST SCORE: 0", {20, 0}, {280, 44}, Style::BodySize, kScoreGold, true);
   bestText->gameObject()->name = "txtBestScore";
   game->txtBestScore = bestText;
 
   Text* score = Label(play, "0", {}, {360, 90}, 80, Style::TextOnDark, true);
   score->gameObject()->name = "txtScore";
-  PinTopCentre(score->gameObject(), {0, -165});
+  UI::Pin(score, UI::Anchor::Top, {0, -165});
   game->txtScore = score;
 
   // The bomb button: a gauge of ten diamonds under it; at ten a tap empties the board.
-  GameObject* bombButton = Box(play, "btnUndo", {}, {120, 150});
-  RectTransform* rt = UI::RectOf(bombButton);
-  rt->anchorMin = rt->anchorMax = {1, 1};
-  rt->anchoredPosition = {-80, -185};
-  Button* press = UI::MakeIconButton(bombButton, Art("bomb.svg", 64), kAccentDark, 96);
-  press->gameObject()->name = "ButtonBomb";
-  UI::RectOf(press)->anchoredPosition = {0, 20};
+  GameObject* bombButton = UI::MakeObject(play, "btnUndo", {-80, -185}, {120, 150}, UI::Anchor::TopRight);
+  Button* press = UI::MakeRoundButton(bombButton, "ButtonBomb", Art("bomb.svg", 64), kAccentDark, {0, 20},
+                                      UI::Anchor::Centre, 96);
   press->onClick.AddListener([game] { game->OnButtonBomb(); });
-  GameObject* gauge = Box(bombButton, "Bomb", {0, -44}, {104, 14});
-  Image* track = UiBits::MakeImage(gauge, "Track", Style::PillSprite(14), {}, {104, 14}, Color(1, 1, 1, 0.2f));
+  GameObject* gauge = UI::MakeObject(bombButton, "Bomb", {0, -44}, {104, 14});
+  Image* track = UI::MakeImage(gauge, "Track", Style::PillSprite(14), {}, {104, 14}, Color(1, 1, 1, 0.2f));
   track->type = Image::Type::Sliced;
-  Image* fill = UiBits::MakeImage(gauge, "Background", nullptr, {}, {100, 10}, Style::Rgb(0x22D3EE));
+  Image* fill = UI::MakeImage(gauge, "Background", nullptr, {}, {100, 10}, Style::Rgb(0x22D3EE));
   fill->type = Image::Type::Filled;
   fill->fillMethod = Image::FillMethod::Horizontal;
   fill->fillAmount = 0;
-  UiBits::MakeImage(bombButton, "Diamond", Art("diamond.svg", 32), {-34, -66}, {24, 24});
+  UI::MakeImage(bombButton, "Diamond", Art("diamond.svg", 32), {-34, -66}, {24, 24});
   Text* count = Label(bombButton, "0/10", {12, -66}, {80, 28}, Style::SmallSize, Style::TextOnDark, true);
   count->gameObject()->name = "CountDiamond";
-  Image* effect = UiBits::MakeImage(bombButton, "EffectBomb", Art("bomb.svg", 64), {-342, 0}, {64, 64});
+  Image* effect = UI::MakeImage(bombButton, "EffectBomb", Art("bomb.svg", 64), {-342, 0}, {64, 64});
   effect->raycastTarget = false;
   effect->gameObject()->SetActive(false);
   for (const char* name : {"PopupBomb1", "PopupBomb2"}) {
@@ -220,8 +182,8 @@ void MakeTopBar(GameObject* play, GameBlockPuzzle* game) {
   bombButton->SetActive(false);
   game->btnUndo = bombButton;
 
-  GameObject* diamond = Box(play, "addDiamond", {}, {120, 48});
-  Image* gem = UiBits::MakeImage(diamond, "imgDiamond", Art("diamond.svg", 48), {-24, 0}, {40, 40});
+  GameObject* diamond = UI::MakeObject(play, "addDiamond", {}, {120, 48});
+  Image* gem = UI::MakeImage(diamond, "imgDiamond", Art("diamond.svg", 48), {-24, 0}, {40, 40});
   gem->raycastTarget = false;
   Label(diamond, "+1", {24, 0}, {60, 40}, Style::BodySize, Style::TextOnDark, true);
   diamond->SetActive(false);
@@ -231,7 +193,7 @@ void MakeTopBar(GameObject* play, GameBlockPuzzle* game) {
 // ---- the tutorial ----
 
 void MakeTutorial(GameObject* play, GameBlockPuzzle* game) {
-  GameObject* tutorial = Box(play, "ObjectTutorial", {-42, 0}, {720, 1280});
+  GameObject* tutorial = UI::MakeObject(play, "ObjectTutorial", {-42, 0}, {720, 1280});
   const char* texts[2] = {"Drag the block into the gap to complete the row", "Now complete the column the same way"};
   for (int k = 0; k < 2; ++k) {
     GameObject* panel = UI::MakePanel(tutorial, {600, 56}, Style::Rgb(0x000000, 0.45f));
@@ -241,7 +203,7 @@ void MakeTutorial(GameObject* play, GameBlockPuzzle* game) {
     panel->SetActive(false);
     game->ListTutorial.emplace_back(panel);
   }
-  Image* hand = UiBits::MakeImage(tutorial, "HandTutorial", Art("hand.svg", 96), {0, -450}, {96, 96});
+  Image* hand = UI::MakeImage(tutorial, "HandTutorial", Art("hand.svg", 96), {0, -450}, {96, 96});
   hand->raycastTarget = false;
   game->HandTutorial = hand->gameObject();
   tutorial->SetActive(false);
@@ -252,8 +214,8 @@ void MakeTutorial(GameObject* play, GameBlockPuzzle* game) {
 
 void MakeHelp(GameObject* play) {
   play->AddComponent<ClassicHelp_Gameplay>();
-  GameObject* content = Box(play, "GamePlay-Content", {}, {720, 1280});
-  GameObject* texts = Box(content, "Content", {0, 402}, {640, 56});
+  GameObject* content = UI::MakeObject(play, "GamePlay-Content", {}, {720, 1280});
+  GameObject* texts = UI::MakeObject(content, "Content", {0, 402}, {640, 56});
   const char* lines[5] = {"Drop a piece on the lit row", "Row complete!", "Well done",
                           "Now drop a piece on the lit column", "Column complete: you are ready!"};
   for (int k = 0; k < 5; ++k) {
@@ -261,11 +223,11 @@ void MakeHelp(GameObject* play) {
     t->gameObject()->name = "txt-help" + std::to_string(k + 1);
     t->gameObject()->SetActive(false);
   }
-  Image* frame = UiBits::MakeImage(content, "img-rect", Style::RoundedSprite(), {0, kBoardY + 3 * kCell},
+  Image* frame = UI::MakeImage(content, "img-rect", Style::RoundedSprite(), {0, kBoardY + 3 * kCell},
                                    {kBoardSide * kCell + 8, kCell + 8}, Color(1, 1, 1, 0.25f));
   frame->type = Image::Type::Sliced;
   frame->raycastTarget = false;
-  Image* hand = UiBits::MakeImage(content, "img-hand", Art("hand.svg", 96), {}, {96, 96});
+  Image* hand = UI::MakeImage(content, "img-hand", Art("hand.svg", 96), {}, {96, 96});
   hand->raycastTarget = false;
   hand->gameObject()->SetActive(false);
 }
@@ -276,13 +238,13 @@ GameObject* MakePause(GameObject* canvas, GameBlockPuzzle* game) {
   PopupFrame::Parts parts = PopupFrame::Make(canvas, "PopupPause");
   GameObject* panel = UI::MakePanel(parts.root, {560, 600}, kCard);
   Label(panel, "PAUSED", {0, 200}, {500, 70}, Style::TitleSize, Style::TextOnDark, true);
-  NamedButton(panel, "ButtonResume", "RESUME", Style::Success, {0, 60})->onClick.AddListener([game] {
+  UI::MakePillButton(panel, "ButtonResume", "RESUME", Style::Success, {0, 60}, {400, 96})->onClick.AddListener([game] {
     game->OnButtonResume();
   });
-  NamedButton(panel, "ButtonRestart", "RESTART", kAccent, {0, -60})->onClick.AddListener([game] {
+  UI::MakePillButton(panel, "ButtonRestart", "RESTART", kAccent, {0, -60}, {400, 96})->onClick.AddListener([game] {
     game->OnButtonReset();
   });
-  NamedButton(panel, "ButtonHome", "HOME", kAccentDark, {0, -180})->onClick.AddListener([game] {
+  UI::MakePillButton(panel, "ButtonHome", "HOME", kAccentDark, {0, -180}, {400, 96})->onClick.AddListener([game] {
     game->OnButtonPauseHome();
   });
   PopupFrame::RaiseBlocker(parts.che);
@@ -299,15 +261,15 @@ ResultBlockPuzzle* MakeResult(GameObject* canvas) {
   Text* score = Label(panel, "0", {0, 100}, {500, 100}, 88, Style::TextOnDark, true);
   score->gameObject()->name = "TextScore";
   popup->TextScore = score;
-  UiBits::MakeImage(panel, "Crown", Art("crown.svg", 64), {-110, 10}, {52, 39});
+  UI::MakeImage(panel, "Crown", Art("crown.svg", 64), {-110, 10}, {52, 39});
   Label(panel, "BEST", {-30, 10}, {100, 40}, Style::BodySize, kScoreGold, true);
   Text* best = Label(panel, "0", {80, 10}, {160, 48}, Style::HeaderSize, kScoreGold, true);
   best->gameObject()->name = "TextBestScore";
   popup->TextBestScore = best;
-  NamedButton(panel, "ButtonReplay", "REPLAY", kAccent, {0, -120})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonReplay", "REPLAY", kAccent, {0, -120}, {400, 96})->onClick.AddListener([popup] {
     popup->OnButtonReplay();
   });
-  NamedButton(panel, "ButtonHome", "HOME", kAccentDark, {0, -240})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonHome", "HOME", kAccentDark, {0, -240}, {400, 96})->onClick.AddListener([popup] {
     popup->OnButtonHome();
   });
   PopupFrame::RaiseBlocker(popup->Che.get());
@@ -316,7 +278,7 @@ ResultBlockPuzzle* MakeResult(GameObject* canvas) {
 }
 
 common::BurstEffect* MakeBurst(GameObject* parent, const std::string& name, Vec2 at, int bursts) {
-  GameObject* go = Box(parent, name, at, {10, 10});
+  GameObject* go = UI::MakeObject(parent, name, at, {10, 10});
   auto* fx = go->AddComponent<common::BurstEffect>();
   fx->sprite = Style::RoundedSprite();
   fx->colors = {kScoreGold, Style::Rgb(0xF472B6)};
@@ -338,12 +300,11 @@ void BuildBlockPuzzleScene(Scene&) {
   keeperObject->AddComponent<GameDataManager>()->isHelpRunning = gHelpModeInScene ? 1 : 0;
   keeperObject->AddComponent<DateTimeManager>();
 
-  GameObject* canvas = UI::CreateObject("Canvas");
-  canvas->AddComponent<Canvas>();
+  GameObject* canvas = UI::MakeCanvas(nullptr, "Canvas");
   UI::MakeGradientBackground(canvas, Style::Rgb(0x1E1B4B), Style::Rgb(0x4C1D95));
-  GameObject* safe = Stretched(canvas, "Safe");
+  GameObject* safe = UI::MakeStretched(canvas, "Safe");
   safe->AddComponent<SafeArea>();
-  GameObject* play = Stretched(safe, "GamePlay");
+  GameObject* play = UI::MakeStretched(safe, "GamePlay");
   // The play area takes every press, drag and release that no button takes.
   play->AddComponent<Image>()->color = Color::Clear();
   auto* game = play->AddComponent<GameBlockPuzzle>();
@@ -356,8 +317,8 @@ void BuildBlockPuzzleScene(Scene&) {
 
   MakeTopBar(play, game);
   BlockManager* board = MakeBoard(play, sprites);
-  GameObject* effects = Box(play, "EffectLayer", {}, {720, 1280});
-  GameObject* sample = Box(effects, "sampleBlock", {}, {kCell - 2, kCell - 2});
+  GameObject* effects = UI::MakeObject(play, "EffectLayer", {}, {720, 1280});
+  GameObject* sample = UI::MakeObject(effects, "sampleBlock", {}, {kCell - 2, kCell - 2});
   sample->SetActive(false);
   game->sampleBlock = sample;
   game->explosionEffect = MakeBurst(effects, "Explosion", {0, kBoardY}, 1);
@@ -372,8 +333,7 @@ void BuildBlockPuzzleScene(Scene&) {
   MakeTutorial(play, game);
   if (gHelpModeInScene) MakeHelp(play);
 
-  GameObject* popups = UI::CreateObject("CanvasPopup");
-  popups->AddComponent<Canvas>()->sortingOrder = 100;
+  GameObject* popups = UI::MakeCanvas(nullptr, "CanvasPopup", 100);
   game->PopupPause = MakePause(popups, game);
   game->PopupResult = MakeResult(popups);
   common::BurstEffect* confetti = MakeBurst(popups, "ParticleResult", {0, 200}, 5);

@@ -13,8 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "services/AdjustTracking.h"
-#include "services/AnalyticsController.h"
+#include "shell/ShellHooks.h"
 
 namespace twelve::blockpuzzle {
 
@@ -161,8 +160,7 @@ void BlockTrayManager::WriteNames() {
 }
 
 void BlockTrayManager::ResetGame() {
-  if (AdjustTracking::Instance) AdjustTracking::Instance->LogEvent("Play_BlockPuzzle");
-  if (AnalyticsController::Instance) AnalyticsController::Instance->LogEvent("Play_BlockPuzzle");
+  ShellHooks::SendGameStart("Play_BlockPuzzle");
   ProbabilityPool.clear();
   if (GameDataManager* keeper = GameDataManager::instance.get()) keeper->CreateGameDoc();
   if (BlockManager* board = BlockManager::instance.get()) board->ReInitializeBlocks();

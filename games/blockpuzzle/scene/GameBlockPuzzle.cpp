@@ -17,10 +17,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/PluginController.h"
-#include "shell/Controller.h"
-#include "shell/GameScenes.h"
 #include "shell/GrayScaleObject.h"
 #include "shell/SettingController.h"
+#include "shell/ShellHooks.h"
 #include "shell/ShellServices.h"
 #include "shell/SoundController.h"
 
@@ -270,13 +269,9 @@ void GameBlockPuzzle::SetBoardTutorial() {
 
 // ---- buttons ----
 
-void GameBlockPuzzle::OnButtonBack() {
-  if (Controller::Instance) Controller::Instance->LoadScene(kHomeScene, false);
-}
+void GameBlockPuzzle::OnButtonBack() { ShellHooks::GoHome(false); }
 
-void GameBlockPuzzle::OnButtonSetting() {
-  if (SettingController::Instance) SettingController::Instance->ShowSetting();
-}
+void GameBlockPuzzle::OnButtonSetting() { ShellHooks::ShowSetting(); }
 
 void GameBlockPuzzle::OnButtonPause() {
   // A piece held by another finger goes back first, or it would stay stuck in the air.

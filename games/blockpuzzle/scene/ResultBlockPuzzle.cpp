@@ -7,8 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "services/AlphaFade.h"
-#include "shell/Controller.h"
-#include "shell/GameScenes.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
 namespace twelve::blockpuzzle {
@@ -62,7 +61,7 @@ void ResultBlockPuzzle::DoneHide() {
 
 void ResultBlockPuzzle::OnButtonHome() {
   Click();
-  if (Controller::Instance) Controller::Instance->LoadScene(kHomeScene, true);
+  ShellHooks::GoHome(true);
 }
 
 void ResultBlockPuzzle::OnButtonReplay() {

@@ -100,6 +100,8 @@ TEST_F(DragAndPlaceTest, ThePressIsIgnoredWhilePausedAndResumeLetsPlayGoOn) {
   OpenPlaying();
   ASSERT_TRUE(harness->Tap("ButtonPause"));
   ASSERT_TRUE(Shown("PopupPause"));
+  harness->Seconds(0.3);
+  Shot("pause");
   InputSystem::PointerDown(kFinger, SlotPoint(0));
   harness->Frames(1);
   EXPECT_FALSE(Game()->blockSelected);

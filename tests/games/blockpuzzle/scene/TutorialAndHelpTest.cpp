@@ -38,6 +38,7 @@ TEST_F(TutorialAndHelpTest, TheTwoStepsCompleteARowThenAColumnAndThenTheTrayDeal
   EXPECT_EQ(Board()->Model().FilledCount(), 0);
   harness->Seconds(0.5);
   for (int k = 0; k < 3; ++k) EXPECT_NE(PieceName(k), "") << "slot " << k;
+  Shot("fresh-board");
 }
 
 TEST_F(TutorialAndHelpTest, TheHelpModeLightsItsRowThenItsColumnAndThenPlayDealsAgain) {
