@@ -79,6 +79,9 @@ ServiceSettings ServiceSettings::Parse(const std::string& text) {
   });
   s.privacyPolicyUrl = Field(doc, "links", "privacy_policy", IsLink);
   s.otherAppUrl = Field(doc, "links", "other_app", IsLink);
+  // Optional: an installation without one exports to the clipboard only.
+  if (doc.contains("links") && doc["links"].is_object() && doc["links"].contains("paste_endpoint"))
+    s.pasteEndpoint = Field(doc, "links", "paste_endpoint", IsLink);
   return s;
 }
 

@@ -21,6 +21,7 @@ struct ServiceSettings {
   std::string storeAppId;
   std::string privacyPolicyUrl;
   std::string otherAppUrl;
+  std::string pasteEndpoint;  // optional: where the chess engine screen's export sends a game ("https://...")
 
   // Loaded on first use.
   static const ServiceSettings& Get();

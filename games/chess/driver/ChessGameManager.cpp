@@ -1,6 +1,8 @@
 // Engine games for the chess screen: set-up, move mirroring, move requests and the hand-over.
 #include "games/chess/driver/ChessGameManager.h"
 
+#include <cctype>
+
 #include "games/chess/driver/AIPlayer.h"
 #include "games/chess/driver/EngineAssets.h"
 #include "games/chess/engine/EngineTrace.h"
@@ -8,7 +10,12 @@
 #include "games/chess/driver/HumanPlayer.h"
 #include "games/chess/engine/MoveGenerator.h"
 #include "games/chess/engine/Zobrist.h"
+#include "games/chess/engine/PGNCreator.h"
+#include "platform/core/AppLifecycle.h"
 #include "platform/core/Log.h"
+#include "platform/gfx/Clipboard.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/sdk/ServiceSettings.h"
 
 namespace twelve::chess {
 
@@ -157,6 +164,35 @@ void ChessGameManager::OnMoveChosen(Move move) {
 void ChessGameManager::NewGame(bool humanPlaysWhite) {
   NewGame(humanPlaysWhite ? PlayerType::Human : PlayerType::AI, humanPlaysWhite ? PlayerType::AI : PlayerType::Human);
 }
+
+std::string ChessGameManager::UrlEscape(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string ChessGameManager::ExportGame() {
+  std::string pgn = PGNCreator::CreatePGN(gameMoves);
+  const std::string& endpoint = ServiceSettings::Get().pasteEndpoint;
+  if (endpoint.empty()) {
+    Log::Info("Chess engine: no paste endpoint is set; the game is copied to the clipboard only");
+  } else if (!Sdk::Urls().Open(endpoint + UrlEscape(pgn))) {
+    Log::Warning("Chess engine: the export link could not be opened");
+  }
+  Clipboard::SetText(pgn);
+  return pgn;
+}
+
+void ChessGameManager::QuitGame() { AppLifecycle::RequestQuit(); }
 
 void ChessGameManager::NewComputerVersusComputerGame() { NewGame(PlayerType::AI, PlayerType::AI); }
 

@@ -71,6 +71,14 @@ class ChessGameManager : public Component {
   void NewComputerVersusComputerGame();
   void NewGame(PlayerType whiteType, PlayerType blackType);
 
+  // The game as PGN: URL-escaped onto the installation's paste endpoint and opened through the link
+  // opener, then copied to the clipboard; with no endpoint set, a log line and the clipboard copy only.
+  // Returns the PGN.
+  std::string ExportGame();
+  // Asks the app to end after this frame.
+  void QuitGame();
+  static std::string UrlEscape(const std::string& text);
+
   const Board& board() const { return *board_; }
   const Board& searchBoard() const { return *searchBoard_; }
   Player* PlayerToMove() const { return playerToMove_; }

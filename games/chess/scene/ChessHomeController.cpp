@@ -126,6 +126,18 @@ void ChessHomeController::ShowNotice(const std::string& title, const std::string
   if (popupConfirm) popupConfirm->Ask(title, content, nullptr);
 }
 
+void ChessHomeController::ShowMatchInfo(ChessGameMode mode) {
+  SaveController* save = SaveController::Instance.get();
+  if (!save || (mode != ChessGameMode::PVE && mode != ChessGameMode::PVP)) return;
+  bool pvp = mode == ChessGameMode::PVP;
+  std::string entry = SaveController::RepairStats(
+      pvp ? save->p2pStats : save->botMatchStats[std::clamp(currentBotLevel, 0, SaveController::kStatsEntries - 1)]);
+  size_t a = entry.find('|'), b = entry.rfind('|');
+  std::string draws = entry.substr(0, a), first = entry.substr(a + 1, b - a - 1), second = entry.substr(b + 1);
+  if (pvp) ShowNotice("TWO PLAYERS", "White won " + first + "   Black won " + second + "   Draws " + draws);
+  else ShowNotice("LEVEL " + std::to_string(currentBotLevel + 1), "Won " + first + "   Lost " + second + "   Drawn " + draws);
+}
+
 void ChessHomeController::CheckUnlockBotLevel() {
   SaveController* save = SaveController::Instance.get();
   if (!save || currentBotLevel != save->currentUnlockedLevel) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/chess/engine/AISettings.h"
+#include "games/chess/rules/ChessMatch.h"
 #include "platform/core/Component.h"
 
 namespace twelve {
@@ -65,6 +66,8 @@ class ChessHomeController : public Component {
   void OnButtonBack();
   void ShowNotice(const std::string& title, const std::string& content);
 
+  // The result counts: of the current level against the computer, or of the two-player games.
+  void ShowMatchInfo(ChessGameMode mode);
   void CheckUnlockBotLevel();
   void UpdateBotStats(int result);
   void Update2PStats(int result);

@@ -220,7 +220,7 @@ PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, Ches
 }
 
 ChessPopup* MakeOptions(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
-  auto* popup = PopupWithPanel<ChessPopup>(popups, "PopupGameOption", {600, 760}, "OPTIONS");
+  auto* popup = PopupWithPanel<ChessPopup>(popups, "PopupGameOption", {600, 1060}, "OPTIONS");
   GameObject* panel = popup->fade.Panel.get();
   struct Row {
     const char* name;
@@ -233,17 +233,20 @@ ChessPopup* MakeOptions(GameObject* popups, ChessGameController* game, ChessHome
       {"ButtonCopyFen", "COPY FEN", kTeal, [game] { game->CopyFEN(); }},
       {"ButtonCopyPgn", "COPY PGN", kTeal, [game] { game->CopyPGN(); }},
       {"ButtonTheme", "BOARD THEME", kAmber, [game] { game->ApplyTheme((game->Theme() + 1) % 3); }},
+      {"ButtonMatchInfo", "MATCH INFO", kSlate, [game, home] { home->ShowMatchInfo(game->match.Mode()); }},
+      {"ButtonSoundToggle", "SOUND ON / OFF", kSlate, [] { ChessSoundManager::ToggleSetting("Sound"); }},
+      {"ButtonHapticToggle", "HAPTIC ON / OFF", kSlate, [] { ChessSoundManager::ToggleSetting("Haptic"); }},
   };
-  float y = 200;
+  float y = 350;
   for (auto& row : rows) {
     auto action = row.action;
-    NamedButton(panel, row.name, row.label, row.colour, {0, y}, {440, 88})->onClick.AddListener([popup, action] {
+    NamedButton(panel, row.name, row.label, row.colour, {0, y}, {440, 84})->onClick.AddListener([popup, action] {
       popup->Hide();
       action();
     });
-    y -= 108;
+    y -= 100;
   }
-  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {240, 330})->onClick.AddListener([popup] {
+  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {240, 480})->onClick.AddListener([popup] {
     popup->Hide();
   });
   return popup;
@@ -255,20 +258,20 @@ PopupSelectPuzzle* MakePuzzles(GameObject* popups, ChessGameController* game, Ch
   popup->title = title;
   popup->game = game;
   GameObject* panel = popup->fade.Panel.get();
-  UI::RectOf(title)->anchoredPosition = {0, 390};
+  UI::RectOf(title)->anchoredPosition = {0, 350};
   IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 450})->onClick.AddListener([popup] {
     popup->Hide();
   });
-  NamedButton(panel, "ButtonChapterBack", "<", kViolet, {-250, 390}, {80, 80})->onClick.AddListener([popup] {
+  NamedButton(panel, "ButtonChapterBack", "<", kViolet, {-250, 350}, {80, 80})->onClick.AddListener([popup] {
     popup->OnButtonBack();
   });
-  NamedButton(panel, "ButtonChapterNext", ">", kViolet, {250, 390}, {80, 80})->onClick.AddListener([popup] {
+  NamedButton(panel, "ButtonChapterNext", ">", kViolet, {250, 350}, {80, 80})->onClick.AddListener([popup] {
     popup->OnButtonNext();
   });
   for (int i = 0; i < PopupSelectPuzzle::kPerPage; i++) {
     int col = i % 3, row = i / 3;
     Button* b = NamedButton(panel, "Puzzle" + std::to_string(i), std::to_string(i + 1), kIndigo,
-                            {-190 + col * 190.0f, 280 - row * 100.0f}, {170, 84});
+                            {-190 + col * 190.0f, 245 - row * 98.0f}, {170, 84});
     popup->items.push_back(b);
     popup->solvedMarks.push_back(UiBits::MakeImage(b->gameObject(), "Solved", Style::CircleSprite(), {62, 24}, {22, 22}, kAmber));
     b->onClick.AddListener([popup, home, i] {
@@ -276,9 +279,9 @@ PopupSelectPuzzle* MakePuzzles(GameObject* popups, ChessGameController* game, Ch
       popup->LoadLevel(popup->page * PopupSelectPuzzle::kPerPage + i);
     });
   }
-  NamedButton(panel, "ButtonPagePrev", "<", kSlate, {-160, -420}, {100, 80})->onClick.AddListener([popup] { popup->OnPage(-1); });
-  NamedButton(panel, "ButtonPageNext", ">", kSlate, {160, -420}, {100, 80})->onClick.AddListener([popup] { popup->OnPage(1); });
-  popup->pageText = Label(panel, "", {0, -420}, {180, 60}, Style::BodySize, Style::TextOnLight, true);
+  NamedButton(panel, "ButtonPagePrev", "<", kSlate, {-160, -435}, {100, 80})->onClick.AddListener([popup] { popup->OnPage(-1); });
+  NamedButton(panel, "ButtonPageNext", ">", kSlate, {160, -435}, {100, 80})->onClick.AddListener([popup] { popup->OnPage(1); });
+  popup->pageText = Label(panel, "", {0, -435}, {180, 60}, Style::BodySize, Style::TextOnLight, true);
   return popup;
 }
 

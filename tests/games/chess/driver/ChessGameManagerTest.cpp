@@ -17,6 +17,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Tasks.h"
+#include "platform/core/AppLifecycle.h"
+#include "platform/gfx/Clipboard.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/sdk/ServiceSettings.h"
+#include "platform/sdk/fakes/FakeUrlOpener.h"
 
 namespace twelve::chess::test {
 namespace {
@@ -357,6 +362,30 @@ TEST_F(Driver, NoMoveIsHandedOverWhenTheGameIsOver) {
       EXPECT_EQ(delivered.count, 0) << fen << (threaded ? " threaded" : " in the frame step");
     }
   }
+}
+
+TEST_F(Driver, ExportSendsTheGameToThePasteEndpointAndTheClipboardAndQuitAsksTheApp) {
+  auto urls = std::make_shared<FakeUrlOpener>();
+  Sdk::Install(std::shared_ptr<UrlOpener>(urls));
+  manager->gameMoves = {Find(FromFen(FenUtility::startFen), "e2e4")};
+  ServiceSettings settings = ServiceSettings::Get();
+  settings.pasteEndpoint = "https://paste.example.com/?text=";
+  ServiceSettings::Set(settings);
+  std::string pgn = manager->ExportGame();
+  EXPECT_EQ(pgn, "1. e4 ");
+  ASSERT_EQ(urls->opened.size(), 1u);
+  EXPECT_EQ(urls->opened[0], "https://paste.example.com/?text=1.%20e4%20");
+  EXPECT_EQ(Clipboard::GetText(), pgn);
+  settings.pasteEndpoint.clear();
+  ServiceSettings::Set(settings);
+  manager->ExportGame();
+  EXPECT_EQ(urls->opened.size(), 1u) << "no endpoint: the clipboard only";
+  Sdk::InstallLocal();
+  ServiceSettings::Reload();
+
+  manager->QuitGame();
+  EXPECT_TRUE(AppLifecycle::QuitRequested());
+  AppLifecycle::Reset();
 }
 
 }  // namespace

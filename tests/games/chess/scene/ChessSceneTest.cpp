@@ -5,6 +5,7 @@
 
 #include "games/chess/scene/UIController.h"
 #include "platform/core/Log.h"
+#include "platform/gfx/Clipboard.h"
 #include "tests/games/chess/scene/ChessSceneFixture.h"
 
 namespace twelve::chess::test {
@@ -169,6 +170,47 @@ TEST_F(ChessSceneTest, AFinishedGameIsInTheHistoryAndReplays) {
   harness->Seconds(5);
   EXPECT_EQ(Game()->currentMove, 4) << "the last position stays";
   ASSERT_TRUE(harness->Screenshot(Shot("replay")));
+}
+
+TEST_F(ChessSceneTest, ThePromotionChooserThePopupsAndTheThemes) {
+  Home()->OnButton2P("k7/4P3/8/8/8/8/7p/K7 w - - 0 1");
+  harness->Frames(2);
+  TapMove("e7", "e8");
+  harness->Seconds(0.4);
+  ASSERT_TRUE(Shown("PopupChosePromote"));
+  // The board takes no touch while the chooser is open.
+  TapMove("a1", "b1");
+  EXPECT_TRUE(Game()->match.Notations().empty());
+  ASSERT_TRUE(harness->Screenshot(Shot("promote")));
+  ASSERT_TRUE(harness->Tap("Promote2"));
+  harness->Seconds(0.4);
+  EXPECT_EQ(Game()->match.Table().At(Sq("e8")), 'N');
+  EXPECT_EQ(Game()->match.Notations(), (std::vector<std::string>{"e8N"}));
+
+  ASSERT_TRUE(harness->Tap("ButtonOptions"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(harness->Screenshot(Shot("options")));
+  ASSERT_TRUE(harness->Tap("ButtonCopyPgn"));
+  EXPECT_NE(Clipboard::GetText().find("1. e8N "), std::string::npos);
+  harness->Seconds(0.4);
+  ASSERT_TRUE(harness->Tap("ButtonRestart"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(Shown("PopupConfirm"));
+  ASSERT_TRUE(harness->Screenshot(Shot("confirm")));
+  ASSERT_TRUE(harness->Tap("ButtonYes"));
+  harness->Seconds(0.4);
+  EXPECT_TRUE(Game()->match.Notations().empty()) << "restarted";
+  for (int theme : {1, 2}) {
+    Game()->ApplyTheme(theme);
+    TapMove("e7", "e8");
+    harness->Seconds(0.4);
+    ASSERT_TRUE(harness->Tap("Promote5"));
+    harness->Seconds(0.4);
+    ASSERT_TRUE(harness->Screenshot(Shot("theme" + std::to_string(theme))));
+    Game()->Restart();
+    harness->Frames(1);
+  }
+  EXPECT_EQ(Prefs::GetInt("Theme", 0), 2);
 }
 
 }  // namespace
