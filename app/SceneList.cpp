@@ -8,6 +8,7 @@
 #include "games/chess/scene/ChessScene.h"
 #include "games/dicemerge/scene/KrestalScene.h"
 #include "games/hexafall/scene/HexaFallScene.h"
+#include "games/hockey/scene/HockeyScene.h"
 #include "games/ludo/scene/LudoScene.h"
 #include "games/pool/scene/PoolScene.h"
 #include "games/tilematch/scene/MorvixScene.h"
@@ -30,7 +31,7 @@ std::vector<SceneDefinition> TwelveScenes() {
       {"Home", HomeScene::Build},
       {"TicTacToe", BuildTicTacToeScene},
       {"WaterSort", BuildWaterSortScene},
-      Placeholder("Hockey", 2),
+      {"Hockey", BuildHockeyScene},
       {"HexaFall", BuildHexaFallScene},
       {"PoolGame", BuildPoolScene},
       {"Chess", BuildChessScene},

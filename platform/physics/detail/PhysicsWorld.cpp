@@ -638,12 +638,12 @@ void Step(float dt) {
   RunDeferred();
   SyncBodies();
   SyncShapes();
-  struct Kept { BodyState* s; Vec2 v; float w; bool moving, turning; };
+  struct Kept { BodyState* s; Vec2 v; float w; bool moving, turning; Vec2 target; };
   std::vector<Kept> kept;
   for (auto& sp : w.bodies) {
     BodyState& s = *sp;
     if (!s.body || !s.body->IsEnabled()) continue;
-    Kept k{&s, {}, 0, false, false};
+    Kept k{&s, {}, 0, false, false, s.moveTo.value_or(Vec2{})};
     ApplyPending(s, dt, k.v, k.w, k.moving, k.turning);
     if (k.moving || k.turning) kept.push_back(k);
   }
@@ -651,6 +651,9 @@ void Step(float dt) {
   // A move drives one step; afterwards the body has the velocity it had before.
   for (Kept& k : kept) {
     if (!k.s->body) continue;
+    // Box2D caps a step's travel; a kinematic move longer than that still ends on its target.
+    if (k.moving && k.s->type == RigidbodyType2D::Kinematic && Vec2::Distance(FromB2(k.s->body->GetPosition()), k.target) > 1e-4f)
+      k.s->body->SetTransform(ToB2(k.target), k.s->body->GetAngle());
     if (k.moving) k.s->body->SetLinearVelocity(ToB2(k.v));
     if (k.turning) k.s->body->SetAngularVelocity(k.w);
   }

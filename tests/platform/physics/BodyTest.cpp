@@ -119,6 +119,10 @@ TEST_F(Bodies, MovePositionReachesTheTargetInOneStepAndPushesWhatItMeets) {
   EXPECT_GT(puck->velocity().x, 1.f) << "the puck was hit at the paddle's speed of 25 units a second";
   Steps(5);
   EXPECT_NEAR(Pos(paddle).x, 0.5f, 1e-4f);
+  // Farther than Box2D lets a body travel in one step: still there after the step.
+  paddle->MovePosition({-4, 0});
+  Steps(1);
+  EXPECT_NEAR(Pos(paddle).x, -4, 1e-4f);
 }
 
 TEST_F(Bodies, TeleportsMoveBodyAndTransformAtOnce) {

@@ -1,0 +1,88 @@
+// The air-hockey scene run headless behind the home scene, with the outside services faked, and helpers
+// that press fingers where things are drawn and shoot the puck.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "games/hockey/scene/AiScript.h"
+#include "games/hockey/scene/HockeyController.h"
+#include "games/hockey/scene/HockeyScene.h"
+#include "games/hockey/scene/PlayerMovement.h"
+#include "games/hockey/scene/PuckScript.h"
+#include "games/hockey/scene/ResultHockey.h"
+#include "games/hockey/scene/ScoreScript.h"
+#include "platform/app/testing/SceneHarness.h"
+#include "platform/core/Scene.h"
+#include "platform/gfx/Camera.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/sdk/fakes/FakeAdMediation.h"
+#include "platform/sdk/fakes/FakeAnalytics.h"
+#include "platform/sdk/fakes/FakeAttribution.h"
+#include "platform/ui/Text.h"
+#include "shell/Controller.h"
+#include "shell/HomeScene.h"
+#include "shell/ShellServices.h"
+
+namespace twelve::hockey::test {
+
+class HockeySceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ShellServices::Override(nullptr);
+    Sdk::Install(ads);
+    Sdk::Install(analytics);
+    Sdk::Install(attribution);
+    SceneHarness::Options options;
+    options.dt = 0.02f;  // one physics step a frame
+    harness = std::make_unique<SceneHarness>(
+        std::vector<SceneDefinition>{{"Home", HomeScene::Build}, {"Hockey", [](Scene& s) { BuildHockeyScene(s); }}},
+        options);
+    harness->Load("Home");
+    ads->FireReady();
+    Controller::Instance->LoadScene("Hockey", false);
+    ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
+    harness->Frames(2);
+    ASSERT_TRUE(HockeyController::Instance);
+  }
+  void TearDown() override {
+    harness.reset();
+    Sdk::InstallLocal();
+  }
+
+  HockeyController* Game() const { return HockeyController::Instance.get(); }
+  Rigidbody2D* Puck() const { return Game()->PuckScriptInstance->rb.get(); }
+  Rigidbody2D* Body(const char* name) const { return harness->Find(name)->GetComponent<Rigidbody2D>(); }
+  ScoreScript* Score() const { return Game()->ScoreScriptInstance.get(); }
+  bool Shown(const std::string& name) const {
+    GameObject* go = harness->Find(name);
+    return go && go->activeInHierarchy();
+  }
+  // Scene pixels (origin bottom-left) of a world point.
+  static Vec2 ScreenOf(Vec2 world) { return Vec2(Camera::main()->WorldToScreenPoint({world.x, world.y, 0})); }
+  // The puck placed and sent off.
+  void Shoot(Vec2 from, Vec2 velocity) {
+    Puck()->SetPosition(from);
+    Puck()->SetVelocity(velocity);
+  }
+  // Screenshots go to $TWELVE_SHOTS when it is set (to look at them), else nowhere.
+  void Shot(const std::string& name) {
+    const char* dir = std::getenv("TWELVE_SHOTS");
+    if (!dir) return;
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(harness->Screenshot(std::string(dir) + "/" + name + ".png"));
+  }
+
+  std::shared_ptr<FakeAdMediation> ads = std::make_shared<FakeAdMediation>();
+  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+  std::shared_ptr<FakeAttribution> attribution = std::make_shared<FakeAttribution>();
+  std::unique_ptr<SceneHarness> harness;
+};
+
+}  // namespace twelve::hockey::test

@@ -1,0 +1,84 @@
+// The pause popup over a running match, the result popup's texts and buttons, and the camera's size.
+#include "games/hockey/scene/PauseHockey.h"
+#include "tests/games/hockey/scene/HockeySceneFixture.h"
+
+namespace twelve::hockey::test {
+namespace {
+
+using PopupsTest = HockeySceneTest;
+
+TEST(HockeyCamera, TallNarrowScreensSeeMoreOfTheTable) {
+  EXPECT_FLOAT_EQ(HockeyController::CameraSizeFor(1080, 2400), 7.8f);
+  EXPECT_FLOAT_EQ(HockeyController::CameraSizeFor(1080, 1920), 6.8f);
+  EXPECT_FLOAT_EQ(HockeyController::CameraSizeFor(1000, 2000), 6.8f);
+}
+
+TEST_F(PopupsTest, PauseKeepsTheMatchRunningAndItsButtonsLeaveAfterTheFade) {
+  Game()->PlayGame(1);
+  harness->Frames(2);
+  ASSERT_TRUE(harness->Tap("Canvas/Safe/CanvasWorldGame/ButtonSetting"));
+  harness->Seconds(0.4);
+  EXPECT_TRUE(Shown("PopupPause"));
+  Shot("hockey-pause");
+  // Behind the popup the computer still plays and a goal still counts.
+  Puck()->SetPosition({1, 2});
+  Puck()->SetVelocity({});
+  Vec2 ai = Body("Player2")->position();
+  harness->Frames(3);
+  EXPECT_NE(Body("Player2")->position(), ai);
+  Shoot({0.3f, -4.3f}, {0, -8});
+  ASSERT_TRUE(harness->RunUntil([this] { return Score()->board.aiScore == 1; }, 1));
+  ASSERT_TRUE(harness->Tap("ButtonResume"));
+  harness->Seconds(0.4);
+  EXPECT_FALSE(Shown("PopupPause"));
+  // Back: the scene reloads to its menu once the fade has run.
+  Game()->OnButtonSetting();
+  harness->Seconds(0.4);
+  ASSERT_TRUE(harness->Tap("ButtonBack"));
+  Ref<HockeyController> before = Game();
+  ASSERT_TRUE(harness->RunUntil([before] { return !before && HockeyController::Instance; }, 5));
+  harness->Frames(3);
+  EXPECT_TRUE(Shown("MapUI"));
+  EXPECT_FALSE(Shown("Game"));
+  // Home from the pause popup goes to the home screen.
+  Game()->PlayGame(2);
+  Game()->OnButtonSetting();
+  harness->Seconds(0.4);
+  ASSERT_TRUE(harness->Tap("CanvasPopup/PopupPause/Panel/ButtonHome"));
+  ASSERT_TRUE(harness->RunUntil([this] { return harness->ActiveScene() == "Home"; }, 5));
+}
+
+TEST_F(PopupsTest, TheResultTellsWhoWonAndHomeGoesBackToTheMenu) {
+  struct Case { int result; const char* isCom; const char* text; bool yellow; bool next; };
+  const Case cases[] = {
+      {1, "1", "YOU WIN", true, true},
+      {2, "1", "YOU LOSE", false, false},
+      {1, "0", "PLAYER 1 WIN", true, true},
+      {2, "0", "PLAYER 2 WIN", true, false},
+  };
+  Game()->PlayGame(1);
+  harness->Frames(2);
+  ResultHockey* popup = Game()->ResultHockey.get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    popup->CheckGameOver(c.result, c.isCom);
+    harness->Seconds(0.4);
+    EXPECT_EQ(popup->TextResult->text, c.text);
+    EXPECT_EQ(popup->TextResult->color == ResultHockey::kWinColour, c.yellow);
+    EXPECT_EQ(Shown("ButtonNext"), c.next);
+    EXPECT_EQ(Shown("ButtonReplay"), !c.next);
+    EXPECT_EQ(Shown("BoardWin"), c.result == 1);
+    if (c.result == 1 && c.isCom[0] == '1') Shot("hockey-result-win");
+    popup->Hide();
+    harness->Seconds(0.4);
+  }
+  popup->CheckGameOver(1, "1");
+  harness->Seconds(0.4);
+  Ref<HockeyController> before = Game();
+  ASSERT_TRUE(harness->Tap("CanvasPopup/PopupResult/Panel/ButtonHome"));
+  ASSERT_TRUE(harness->RunUntil([before] { return !before && HockeyController::Instance; }, 5));
+  EXPECT_EQ(harness->ActiveScene(), "Hockey");
+}
+
+}  // namespace
+}  // namespace twelve::hockey::test
