@@ -40,6 +40,9 @@ TEST_F(MatchTest, TwoFingersEachSteerThePaddleOfTheirHalf) {
   harness->Frames(2);
   ExpectAt(bottom, {1, -2});
   ExpectAt(top, {-1, 2});
+  Shoot({0.4f, -0.8f}, {-6, 7});
+  harness->Frames(8);
+  Shot("hockey-rally");
   // Dragged past its rectangle, a paddle stops at the edges, each axis on its own.
   InputSystem::PointerMove(1, ScreenOf({5, -0.2f}));
   harness->Frames(2);
@@ -115,6 +118,7 @@ TEST_F(MatchTest, AGoalCountsOnceAndThePuckReturnsAfterASecondOfRealTime) {
   ASSERT_TRUE(harness->RunUntil([this] { return Score()->board.aiScore == 1; }, 1));
   EXPECT_TRUE(PuckScript::WasGoal);
   EXPECT_EQ(Score()->AiScoreTxt->text, "1");
+  Shot("hockey-goal");
   EXPECT_LT(Puck()->velocity().Length(), 1.f) << "slowed in the goal";
   // Sent into the goal again before the reset: nothing more is scored.
   Shoot({-0.3f, -5}, {0, -6});
