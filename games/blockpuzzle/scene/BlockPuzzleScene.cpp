@@ -314,6 +314,7 @@ void BuildBlockPuzzleScene(Scene&) {
   game->BlockHint = Art("hint.svg");
   game->blockImage = sprites[0];
   game->dynamiteImage = Art("dynamite.svg");
+  game->greyBlock = Art("block_grey.svg");
 
   MakeTopBar(play, game);
   BlockManager* board = MakeBoard(play, sprites);

@@ -62,6 +62,7 @@ class GameBlockPuzzle : public Component,
   Ref<GameObject> addDiamond;
   int TotalMoves = 0;
   SpritePtr dynamiteImage, blockImage, BlockHint;
+  SpritePtr greyBlock;  // what a filled cell turns to as the game-over grey-out reaches it
   Ref<GameObject> btnUndo;  // the bomb button: shown after every move, carries the gauge
   UpcomingBlockFillMode upcomingBlockFillMode = UpcomingBlockFillMode::AddNewOnAllEmpty;
   bool isEffectDiamond = false, isBomb = false;

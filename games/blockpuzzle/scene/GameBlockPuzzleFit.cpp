@@ -97,7 +97,11 @@ Routine GameBlockPuzzle::LoadGameOver() {
       if (d.isFilled && d.block) filled.emplace_back(d.block->gameObject());
   while (!filled.empty()) {
     const size_t pick = static_cast<size_t>(Random::Range(0, static_cast<int>(filled.size())));
-    if (GameObject* go = filled[std::min(pick, filled.size() - 1)].get()) go->AddComponent<GrayScaleObject>();
+    if (GameObject* go = filled[std::min(pick, filled.size() - 1)].get()) {
+      go->AddComponent<GrayScaleObject>();
+      // The grey-out works on the tint, and a white tint has no grey of its own: the cell's colour goes too.
+      if (Image* img = go->GetComponent<Image>(); img && greyBlock) img->sprite = greyBlock;
+    }
     filled.erase(filled.begin() + static_cast<std::ptrdiff_t>(std::min(pick, filled.size() - 1)));
     co_await WaitForSeconds(kGreyStep);
   }
