@@ -194,6 +194,16 @@ std::string ChessGameManager::ExportGame() {
 
 void ChessGameManager::QuitGame() { AppLifecycle::RequestQuit(); }
 
+std::string ChessGameManager::LogAIDiagnostics() const {
+  if (!aiSettings) return "";
+  const SearchDiagnostics& d = aiSettings->diagnostics;
+  std::string text = "<color=#FFD700>Depth searched: " + std::to_string(d.lastCompletedDepth) + "</color>\n";
+  text += "<color=#87CEEB>Best move: " + d.moveVal + (d.isBook ? " (book)" : "") + "</color>\n";
+  text += "<color=#98FB98>Eval: " + std::to_string(d.eval) + "</color>\n";
+  text += "<color=#FFFFFF>Positions evaluated: " + std::to_string(d.numPositionsEvaluated) + "</color>";
+  return text;
+}
+
 void ChessGameManager::NewComputerVersusComputerGame() { NewGame(PlayerType::AI, PlayerType::AI); }
 
 void ChessGameManager::NewGame(PlayerType whiteType, PlayerType blackType) {

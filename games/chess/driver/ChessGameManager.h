@@ -78,6 +78,10 @@ class ChessGameManager : public Component {
   // Asks the app to end after this frame.
   void QuitGame();
   static std::string UrlEscape(const std::string& text);
+  // The computer side's last search report as coloured rich text (nothing in the app shows it).
+  std::string LogAIDiagnostics() const;
+  // A hook for the result of an engine game; it does nothing.
+  void PrintGameResult(Result) {}
 
   const Board& board() const { return *board_; }
   const Board& searchBoard() const { return *searchBoard_; }

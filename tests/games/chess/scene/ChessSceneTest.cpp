@@ -213,5 +213,26 @@ TEST_F(ChessSceneTest, ThePromotionChooserThePopupsAndTheThemes) {
   EXPECT_EQ(Prefs::GetInt("Theme", 0), 2);
 }
 
+TEST_F(ChessSceneTest, AJumpToAPositionWithTheComputerToMoveLetsItMoveAndUndoWaitsForIt) {
+  Home()->OnButtonLevel(0, false);
+  harness->Frames(1);
+  TapMove("e2", "e4");
+  EXPECT_TRUE(Game()->ComputerBusy());
+  ASSERT_TRUE(harness->Tap("ButtonUndo"));
+  EXPECT_EQ(Game()->match.Notations().size(), 1u) << "no undo while the computer is to move";
+  ASSERT_TRUE(WaitForPlayerTurn(12));
+  TapMove("d2", "d4");
+  ASSERT_TRUE(WaitForPlayerTurn(12));
+  ASSERT_EQ(Game()->match.Notations().size(), 4u);
+  // The player's own first move in the list: the computer is to move there, and it does.
+  GameObject* row = harness->Find("Row0");
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(harness->Tap(row->transform()->Find("White")->gameObject()));
+  EXPECT_EQ(Game()->match.CurrentIndex(), 1);
+  ASSERT_TRUE(WaitForPlayerTurn(12));
+  EXPECT_EQ(Game()->match.Notations().size(), 2u) << "the computer's move replaced the rest of the game";
+  EXPECT_EQ(Game()->match.Notations()[0], "e4");
+}
+
 }  // namespace
 }  // namespace twelve::chess::test
