@@ -9,6 +9,7 @@
 #include "games/dicemerge/scene/KrestalScene.h"
 #include "games/hexafall/scene/HexaFallScene.h"
 #include "games/hockey/scene/HockeyScene.h"
+#include "games/knife/scene/KnifeScene.h"
 #include "games/ludo/scene/LudoScene.h"
 #include "games/pool/scene/PoolScene.h"
 #include "games/tilematch/scene/MorvixScene.h"
@@ -35,7 +36,7 @@ std::vector<SceneDefinition> TwelveScenes() {
       {"HexaFall", BuildHexaFallScene},
       {"PoolGame", BuildPoolScene},
       {"Chess", BuildChessScene},
-      Placeholder("GameArrow", 6),
+      {"GameArrow", BuildKnifeScene},
       {"BlockPuzzle", BuildBlockPuzzleScene},
       {"Krestal", BuildKrestalScene},
       {"Morvix", BuildMorvixScene},
