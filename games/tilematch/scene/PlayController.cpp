@@ -48,14 +48,28 @@ void PlayController::SaveRecord() { Preference::Instance().SaveData(); }
 void PlayController::StartGame() {
   ShellHooks::SendGameStart("Play_Morvix");
   ResetGame();
+  if (!Data().TutDone && Data().CurrentLevel != 0) {
+    // The tutorial is the first level's: on a deeper board its tiles may lie under others, where no tap
+    // reaches them, and nothing else could be taken. A record that has it undone past the first level
+    // (one that lost the element) plays by the covering rule.
+    Log::Warning("Tile match: the record has the tutorial undone at level " + std::to_string(Data().CurrentLevel + 1) +
+                 "; it counts as done");
+    Data().TutDone = true;
+  }
   if (levelController) SetLevelInfo(levelController->LoadLevel(Data().CurrentLevel, Rng()));
+  if (!Data().TutDone && game_->GetAvailTutTile() < 0) {
+    Log::Warning("Tile match: the first level has no tutorial tile; the tutorial counts as done");
+    Data().TutDone = true;
+    if (hand) hand->gameObject()->SetActive(false);
+  }
   CheckPickable();
   if (Boosters) Boosters->SetActive(Data().TutDone);
   if (TextTut) TextTut->SetActive(!Data().TutDone);
   SaveRecord();
   Ref<PlayController> self(this);
   settled_ = false;
-  Motions::Number(0, 1, kEntranceSettled, nullptr).OwnedBy(gameObject()).WhenDone([self] {
+  settle_.Stop();
+  settle_ = Motions::Number(0, 1, kEntranceSettled, nullptr).OwnedBy(gameObject()).WhenDone([self] {
     if (!self) return;
     self->settled_ = true;
     self->CheckPickable();

@@ -11,6 +11,7 @@
 #include "games/common/scene/PlatformRandom.h"
 #include "games/tilematch/rules/TileMatch.h"
 #include "platform/gfx/Sprite.h"
+#include "platform/tween/Motion.h"
 
 namespace twelve::tilematch {
 
@@ -90,6 +91,7 @@ class PlayController : public StageController {
   std::vector<Ref<TileItem>> tiles_;  // by rules id
   common::PlatformRandom platformRandom_;
   bool settled_ = false;  // the level's entrance is over
+  Motion settle_;
 };
 
 }  // namespace twelve::tilematch

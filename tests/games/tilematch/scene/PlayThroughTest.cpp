@@ -118,6 +118,20 @@ TEST_F(PlayThroughTest, TheSeventhTileLosesAndTheRevivePaysBackThreeTiles) {
   EXPECT_EQ(TrayIcons().size(), 5u) << "picking works again";
 }
 
+// A record past the first level whose tutorial is not done (one that lost the element): the tutorial
+// counts as done, since its tiles could lie where no tap reaches them.
+TEST_F(PlayThroughTest, ARecordPastTheFirstLevelWithTheTutorialUndonePlaysByTheCoveringRule) {
+  StoreLevel(61, /*tutDone=*/false);
+  OpenScene();
+  EXPECT_TRUE(Data().TutDone);
+  EXPECT_FALSE(Shown("Hand"));
+  EXPECT_TRUE(Shown("Boosters"));
+  const int pick = NextPick();
+  ASSERT_GE(pick, 0) << "something can be taken";
+  TapTile(pick);
+  EXPECT_EQ(TrayIcons().size(), 1u);
+}
+
 TEST_F(PlayThroughTest, LevelsPastTheListPlayMapsOfItsLastThird) {
   StoreLevel(5000);
   OpenScene();
