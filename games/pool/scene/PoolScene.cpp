@@ -52,6 +52,10 @@ constexpr float kArtPixelsPerUnit = 40;      // the table and rail art are drawn
 constexpr int kOrderBackground = -10, kOrderRail = -6, kOrderRailBalls = -5, kOrderTable = 0, kOrderShadow = 2,
               kOrderGuide = 4, kOrderBall = 5, kOrderGhost = 6, kOrderCue = 8, kOrderHint = 10;
 
+// The controls near the bottom sit on this line, clear of the banner.
+constexpr float kAboveBanner = Style::BannerSpace;
+constexpr Vec2 kSpinButtonOpen{70, kAboveBanner + 70}, kSpinButtonClosed{-110, kAboveBanner + 70};
+
 const Color kAccent = Style::GameAccent(4);
 const Color kDarkGreen = Style::Rgb(0x0F2E1C);
 
@@ -233,10 +237,10 @@ void BuildPowerBar(PoolTable* table, GameObject* canvas) {
 
 void BuildSpin(PoolTable* table, GameObject* canvas) {
   // The spin button sits in the left panel, which slides away during the tutorial.
-  GameObject* left = UI::MakeObject(canvas, "PanelLeft", {70, 72}, {120, 120}, UI::Anchor::BottomLeft);
+  GameObject* left = UI::MakeObject(canvas, "PanelLeft", kSpinButtonOpen, {120, 120}, UI::Anchor::BottomLeft);
   auto* leftSlide = left->AddComponent<SlidePanel>();
-  leftSlide->OpenPosition = {70, 72};
-  leftSlide->ClosedPosition = {-110, 72};
+  leftSlide->OpenPosition = kSpinButtonOpen;
+  leftSlide->ClosedPosition = kSpinButtonClosed;
   table->TweenPanelLeft = leftSlide;
   GameObject* padRoot = UI::MakeObject(canvas, "PanelSpin", {0, -320}, {260, 260}, UI::Anchor::Bottom);
   auto* pad = padRoot->AddComponent<SpinPad>();
@@ -248,7 +252,7 @@ void BuildSpin(PoolTable* table, GameObject* canvas) {
   UI::MakeNamedLabel(padRoot, "Hint", "SPIN", {0, 22}, {300, 34}, Style::BodySize, Style::TextOnDark, true,
                      TextAlign::MiddleCenter, UI::Anchor::Top);
   auto* padSlide = padRoot->AddComponent<SlidePanel>();
-  padSlide->OpenPosition = {0, 250};
+  padSlide->OpenPosition = {0, kAboveBanner + 135};
   padSlide->ClosedPosition = {0, -320};
   padSlide->SetClosed();
   pad->TweenSpinShowPanel = padSlide;
@@ -321,8 +325,9 @@ GameObject* BuildGameUI(PoolTable* table) {
   BuildPowerBar(table, canvasObject);
   BuildSpin(table, canvasObject);
 
-  Text* tutorial = UI::MakeNamedLabel(canvasObject, "TextTutorial", "", {40, 62}, {560, 90}, Style::BodySize,
-                                      Style::TextOnDark, true, TextAlign::MiddleCenter, UI::Anchor::Bottom);
+  // Between the back button and the table's top rail: the strip under the table is the banner's.
+  Text* tutorial = UI::MakeNamedLabel(canvasObject, "TextTutorial", "", {40, -145}, {560, 80}, Style::BodySize,
+                                      Style::TextOnDark, true, TextAlign::MiddleCenter, UI::Anchor::Top);
   tutorial->gameObject()->SetActive(false);
   table->TextTutorial = tutorial;
 

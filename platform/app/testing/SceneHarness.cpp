@@ -16,6 +16,7 @@
 #include "platform/input/KeyCode.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace twelve {
 
@@ -130,6 +131,16 @@ void SceneHarness::Key(int keyCode) {
   Frames(1);
   InputSystem::KeyUp(static_cast<KeyCode>(keyCode));
   Frames(1);
+}
+
+std::vector<std::string> SceneHarness::ControlsBelow(float height) const {
+  std::vector<std::string> names;
+  for (Selectable* s : FindObjectsOfType<Selectable>()) {
+    if (!s->isActiveAndEnabled() || !s->interactable) continue;
+    auto* rt = dynamic_cast<RectTransform*>(s->transform());
+    if (rt && rt->WorldBounds().y < height - 0.5f) names.push_back(s->gameObject()->name);
+  }
+  return names;
 }
 
 void SceneHarness::DrawFrame() { RenderPass::RenderFrame(); }

@@ -55,6 +55,10 @@ class SceneHarness {
   void Key(int keyCode);  // a KeyCode value, pressed and released
 
   bool Screenshot(const std::string& path);
+  // The names of the active, interactable controls (buttons, toggles, sliders...) whose drawn rect
+  // reaches below `height` scene pixels from the bottom: with `Style::BannerSpace`, the ones the
+  // banner would cover.
+  std::vector<std::string> ControlsBelow(float height) const;
   // Draws the current state now, as a frame of the app would (a test timing a whole frame).
   void DrawFrame();
 

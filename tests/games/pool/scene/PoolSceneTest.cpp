@@ -27,6 +27,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
 #include "services/AdjustTracking.h"
 #include "services/AnalyticsController.h"
@@ -544,3 +545,15 @@ TEST_F(PoolSceneTest, SoundPlayerAndMatchOutliveTheSceneAndLaterCopiesGo) {
 }
 
 }  // namespace
+
+// The banner covers the lowest strip of every screen: no control of the menu or of a match sits in it.
+TEST_F(PoolSceneTest, EveryControlStaysAboveTheBanner) {
+  Open(1);
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{}) << "the menu";
+  ASSERT_TRUE(harness->Tap("ButtonPvE"));
+  harness->Frames(15);
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{}) << "a match";
+  ASSERT_TRUE(harness->Tap("ButtonSpin"));
+  harness->Seconds(0.5);
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{}) << "the open spin pad";
+}

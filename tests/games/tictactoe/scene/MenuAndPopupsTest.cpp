@@ -9,6 +9,7 @@
 #include "games/common/scene/TouchDifficult.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Style.h"
 #include "tests/games/tictactoe/scene/TicTacToeSceneFixture.h"
 
 namespace twelve::tictactoe::test {
@@ -229,6 +230,14 @@ TEST_F(MenuAndPopupsTest, AStoredLevelOutOfRangePlaysTheHardElevenBoard) {
   EXPECT_EQ(BoardController::cell, 11);
   EXPECT_EQ(BoardController::toWin, 5);
   EXPECT_EQ(BoardController::mode, 2);
+}
+
+// The banner covers the lowest strip of every screen: no control of the menu or of a match sits in it.
+TEST_F(MenuAndPopupsTest, EveryControlStaysAboveTheBanner) {
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{}) << "the menu";
+  ASSERT_TRUE(harness->Tap("ButtonPvP"));
+  harness->Frames(10);
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{}) << "a match";
 }
 
 }  // namespace
