@@ -6,6 +6,7 @@
 #include "games/chess/scene/SaveController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -52,6 +53,11 @@ void PopupResultChess::CheckGameOver(int code, const std::string&) {
   if (title) title->text = titleFor ? titleFor(code) : "";
   if (next) next->gameObject()->SetActive(canGoNext && canGoNext(code));
   fade.Show(gameObject());
+}
+
+void PopupResultChess::Hide() {
+  Prefs::SetInt("Rate", 1);
+  fade.Hide(gameObject());
 }
 
 void PopupResultChess::Update() { fade.Step(gameObject(), Time::unscaledDeltaTime()); }

@@ -52,7 +52,8 @@ class PopupResultChess : public Result {
   std::function<std::string(int)> titleFor;
 
   void CheckGameOver(int code, const std::string& text) override;
-  void Hide() { fade.Hide(gameObject()); }
+  // Closing a result marks the player as having seen one ("Rate" = 1: the review prompt may follow).
+  void Hide();
   bool IsOpen() const { return gameObject()->activeSelf() && fade.showing; }
   void Update() override;
 };

@@ -18,11 +18,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
-#include "shell/UiBits.h"
 
 namespace twelve {
 
@@ -61,25 +61,8 @@ std::vector<BotLevel> BotLevels() {
   return levels;
 }
 
-GameObject* Stretched(GameObject* parent, const std::string& name) {
-  GameObject* go = UI::CreateObject(name, parent);
-  UI::RectOf(go)->StretchToParent();
-  return go;
-}
-
-Button* NamedButton(GameObject* parent, const std::string& name, const std::string& label, Color accent, Vec2 at,
-                    Vec2 size = {440, 96}) {
-  Button* b = UI::MakeButton(parent, label, accent, size);
-  b->gameObject()->name = name;
-  UI::RectOf(b)->anchoredPosition = at;
-  return b;
-}
-
 Button* IconButton(GameObject* parent, const std::string& name, const std::string& icon, Color accent, Vec2 at) {
-  Button* b = UI::MakeIconButton(parent, UiBits::Icon(icon, 48), accent);
-  b->gameObject()->name = name;
-  UI::RectOf(b)->anchoredPosition = at;
-  return b;
+  return UI::MakeRoundButton(parent, name, UI::Icon(icon, 48), accent, at);
 }
 
 Text* Label(GameObject* parent, const std::string& text, Vec2 at, Vec2 size, float fontSize, Color colour,
@@ -118,11 +101,11 @@ PopupConfirm* MakeConfirm(GameObject* popups) {
   GameObject* panel = popup->fade.Panel.get();
   popup->title = title;
   popup->content = Label(panel, "", {0, 20}, {480, 120}, Style::BodySize, Style::TextOnLight);
-  NamedButton(panel, "ButtonYes", "YES", kTeal, {-120, -120}, {200, 84})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonYes", "YES", kTeal, {-120, -120}, {200, 84})->onClick.AddListener([popup] {
     popup->Hide();
     if (popup->onYes) popup->onYes();
   });
-  NamedButton(panel, "ButtonNo", "NO", kRose, {120, -120}, {200, 84})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonNo", "NO", kRose, {120, -120}, {200, 84})->onClick.AddListener([popup] {
     popup->Hide();
     if (popup->onNo) popup->onNo();
   });
@@ -134,8 +117,8 @@ PopupChosePromote* MakePromote(GameObject* popups, ChessGameController* game) {
   GameObject* panel = popup->fade.Panel.get();
   for (int i = 0; i < 4; i++) {
     int code = i + 2;
-    Button* b = NamedButton(panel, "Promote" + std::to_string(code), "", kIndigo, {-210 + i * 140.0f, -30}, {120, 120});
-    Image* img = UiBits::MakeImage(b->gameObject(), "Piece", nullptr, {}, {96, 96});
+    Button* b = UI::MakePillButton(panel, "Promote" + std::to_string(code), "", kIndigo, {-210 + i * 140.0f, -30}, {120, 120});
+    Image* img = UI::MakeImage(b->gameObject(), "Piece", nullptr, {}, {96, 96});
     img->preserveAspect = true;
     popup->choices.push_back(img);
     b->onClick.AddListener([popup, code] { popup->Choose(code); });
@@ -153,15 +136,15 @@ PopupSelectBotLevel* MakeLevels(GameObject* popups, ChessHomeController* home) {
   const char* names[] = {"WHITE", "BLACK", "RANDOM"};
   const float xs[] = {-190, 190, 0};
   for (int c = 0; c < 3; c++) {
-    Button* b = NamedButton(panel, std::string("Colour") + names[c], names[c], kSlate, {xs[c], 330}, {170, 72});
+    Button* b = UI::MakePillButton(panel, std::string("Colour") + names[c], names[c], kSlate, {xs[c], 330}, {170, 72});
     popup->colours.push_back(b);
     b->onClick.AddListener([popup, c] { popup->SelectColour(c); });
   }
   for (int i = 0; i < PopupSelectBotLevel::kListedLevels; i++) {
     int col = i % 3, row = i / 3;
-    Button* b = NamedButton(panel, "Level" + std::to_string(i), "LEVEL " + std::to_string(i + 1), kIndigo,
+    Button* b = UI::MakePillButton(panel, "Level" + std::to_string(i), "LEVEL " + std::to_string(i + 1), kIndigo,
                             {-200 + col * 200.0f, 210 - row * 110.0f}, {180, 90});
-    Image* lock = UiBits::MakeImage(b->gameObject(), "Lock", Style::CircleSprite(), {70, 30}, {26, 26}, kRose);
+    Image* lock = UI::MakeImage(b->gameObject(), "Lock", Style::CircleSprite(), {70, 30}, {26, 26}, kRose);
     popup->rows.push_back(b);
     popup->locks.push_back(lock);
     b->onClick.AddListener([popup, home, i] {
@@ -186,7 +169,7 @@ PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, Ches
   popup->fade.Panel = panel;
   popup->title = Label(panel, "", {0, 170}, {540, 90}, Style::TitleSize, Style::TextOnLight, true);
   popup->subtitle = Label(panel, "", {0, 90}, {540, 60}, Style::BodySize, Style::TextOnLight);
-  popup->next = NamedButton(panel, "ButtonNext", "NEXT", kTeal, {0, -10}, {420, 90});
+  popup->next = UI::MakePillButton(panel, "ButtonNext", "NEXT", kTeal, {0, -10}, {420, 90});
   popup->next->onClick.AddListener([popup, home, game] {
     popup->Hide();
     if (game->match.Mode() == ChessGameMode::PUZZLE) {
@@ -195,11 +178,11 @@ PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, Ches
       home->OnButtonNextBotLevel();
     }
   });
-  NamedButton(panel, "ButtonRestart", "PLAY AGAIN", kIndigo, {0, -120}, {420, 90})->onClick.AddListener([popup, game] {
+  UI::MakePillButton(panel, "ButtonRestart", "PLAY AGAIN", kIndigo, {0, -120}, {420, 90})->onClick.AddListener([popup, game] {
     popup->Hide();
     game->Restart();
   });
-  NamedButton(panel, "ButtonMenu", "MENU", kViolet, {0, -225}, {420, 90})->onClick.AddListener([popup, home] {
+  UI::MakePillButton(panel, "ButtonMenu", "MENU", kViolet, {0, -225}, {420, 90})->onClick.AddListener([popup, home] {
     popup->Hide();
     home->BackToHome();
   });
@@ -240,7 +223,7 @@ ChessPopup* MakeOptions(GameObject* popups, ChessGameController* game, ChessHome
   float y = 350;
   for (auto& row : rows) {
     auto action = row.action;
-    NamedButton(panel, row.name, row.label, row.colour, {0, y}, {440, 84})->onClick.AddListener([popup, action] {
+    UI::MakePillButton(panel, row.name, row.label, row.colour, {0, y}, {440, 84})->onClick.AddListener([popup, action] {
       popup->Hide();
       action();
     });
@@ -262,25 +245,25 @@ PopupSelectPuzzle* MakePuzzles(GameObject* popups, ChessGameController* game, Ch
   IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 450})->onClick.AddListener([popup] {
     popup->Hide();
   });
-  NamedButton(panel, "ButtonChapterBack", "<", kViolet, {-250, 350}, {80, 80})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonChapterBack", "<", kViolet, {-250, 350}, {80, 80})->onClick.AddListener([popup] {
     popup->OnButtonBack();
   });
-  NamedButton(panel, "ButtonChapterNext", ">", kViolet, {250, 350}, {80, 80})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonChapterNext", ">", kViolet, {250, 350}, {80, 80})->onClick.AddListener([popup] {
     popup->OnButtonNext();
   });
   for (int i = 0; i < PopupSelectPuzzle::kPerPage; i++) {
     int col = i % 3, row = i / 3;
-    Button* b = NamedButton(panel, "Puzzle" + std::to_string(i), std::to_string(i + 1), kIndigo,
+    Button* b = UI::MakePillButton(panel, "Puzzle" + std::to_string(i), std::to_string(i + 1), kIndigo,
                             {-190 + col * 190.0f, 245 - row * 98.0f}, {170, 84});
     popup->items.push_back(b);
-    popup->solvedMarks.push_back(UiBits::MakeImage(b->gameObject(), "Solved", Style::CircleSprite(), {62, 24}, {22, 22}, kAmber));
+    popup->solvedMarks.push_back(UI::MakeImage(b->gameObject(), "Solved", Style::CircleSprite(), {62, 24}, {22, 22}, kAmber));
     b->onClick.AddListener([popup, home, i] {
       home->Hide();
       popup->LoadLevel(popup->page * PopupSelectPuzzle::kPerPage + i);
     });
   }
-  NamedButton(panel, "ButtonPagePrev", "<", kSlate, {-160, -435}, {100, 80})->onClick.AddListener([popup] { popup->OnPage(-1); });
-  NamedButton(panel, "ButtonPageNext", ">", kSlate, {160, -435}, {100, 80})->onClick.AddListener([popup] { popup->OnPage(1); });
+  UI::MakePillButton(panel, "ButtonPagePrev", "<", kSlate, {-160, -435}, {100, 80})->onClick.AddListener([popup] { popup->OnPage(-1); });
+  UI::MakePillButton(panel, "ButtonPageNext", ">", kSlate, {160, -435}, {100, 80})->onClick.AddListener([popup] { popup->OnPage(1); });
   popup->pageText = Label(panel, "", {0, -435}, {180, 60}, Style::BodySize, Style::TextOnLight, true);
   return popup;
 }
@@ -293,7 +276,7 @@ P* MakeList(GameObject* popups, const std::string& name, const std::string& head
     popup->Hide();
   });
   for (int i = 0; i < PopupList::kRows; i++) {
-    Button* b = NamedButton(panel, name + "Row" + std::to_string(i), "", kSlate, {0, 300 - i * 100.0f}, {560, 84});
+    Button* b = UI::MakePillButton(panel, name + "Row" + std::to_string(i), "", kSlate, {0, 300 - i * 100.0f}, {560, 84});
     if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) label->fontSize = Style::BodySize;
     popup->rows.push_back(b);
   }
@@ -313,12 +296,12 @@ PopupHistory* MakeHistory(GameObject* popups, ChessGameController* game, ChessHo
 ChessPopup* MakePlayCreated(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
   auto* popup = PopupWithPanel<ChessPopup>(popups, "PopupPlayCreatedPuzzle", {600, 420}, "PLAY PUZZLE");
   GameObject* panel = popup->fade.Panel.get();
-  NamedButton(panel, "ButtonPlaySingle", "VS COMPUTER", kIndigo, {0, 30}, {420, 88})->onClick.AddListener([popup, game, home] {
+  UI::MakePillButton(panel, "ButtonPlaySingle", "VS COMPUTER", kIndigo, {0, 30}, {420, 88})->onClick.AddListener([popup, game, home] {
     popup->Hide();
     home->fromPuzzle = true;
     home->OnButtonPlayWithBot(game->GetPuzzleFEN());
   });
-  NamedButton(panel, "ButtonPlay2P", "TWO PLAYERS", kTeal, {0, -90}, {420, 88})->onClick.AddListener([popup, game, home] {
+  UI::MakePillButton(panel, "ButtonPlay2P", "TWO PLAYERS", kTeal, {0, -90}, {420, 88})->onClick.AddListener([popup, game, home] {
     popup->Hide();
     home->OnButton2P(game->GetPuzzleFEN());
   });
@@ -331,9 +314,9 @@ ChessPopup* MakePlayCreated(GameObject* popups, ChessGameController* game, Chess
 void MakePlayerPanel(GameObject* parent, const std::string& name, float y, UIController::PlayerInfo& info) {
   GameObject* panel = Panel(parent, name, {0, y}, {660, 88}, kPanel);
   info.Group = panel->AddComponent<CanvasGroup>();
-  Image* ring = UiBits::MakeImage(panel, "Active", Style::CircleSprite(), {-284, 0}, {80, 80}, kAmber);
+  Image* ring = UI::MakeImage(panel, "Active", Style::CircleSprite(), {-284, 0}, {80, 80}, kAmber);
   info.activeAva = ring;
-  info.avatar = UiBits::MakeImage(panel, "Avatar", nullptr, {-284, 0}, {64, 64});
+  info.avatar = UI::MakeImage(panel, "Avatar", nullptr, {-284, 0}, {64, 64});
   info.avatar->preserveAspect = true;
   info.nameTxt = Label(panel, "", {-150, 0}, {170, 50}, Style::BodySize, Style::TextOnDark, true);
   GameObject* tray = UI::CreateObject("Tray", panel);
@@ -344,14 +327,14 @@ void MakePlayerPanel(GameObject* parent, const std::string& name, float y, UICon
 
 // The editor's palettes, switches and buttons, over the places the match's panels take.
 void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeController* home, UIController* ui) {
-  GameObject* editor = Stretched(screen, "CreateButtons");
+  GameObject* editor = UI::MakeStretched(screen, "CreateButtons");
   ui->createUI = editor;
   std::vector<std::pair<Ref<Button>, char>> brushes;
   auto refresh = std::make_shared<std::function<void()>>();
   auto brushButton = [&](const std::string& name, char brush, Vec2 at, const std::string& label) {
-    Button* b = NamedButton(editor, name, label, kSlate, at, {88, 80});
+    Button* b = UI::MakePillButton(editor, name, label, kSlate, at, {88, 80});
     if (brush != 'x') {
-      Image* img = UiBits::MakeImage(b->gameObject(), "Piece", game->PieceSprite(brush), {}, {64, 64});
+      Image* img = UI::MakeImage(b->gameObject(), "Piece", game->PieceSprite(brush), {}, {64, 64});
       img->preserveAspect = true;
     }
     brushes.push_back({b, brush});
@@ -367,7 +350,7 @@ void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeControll
     brushButton(std::string("PaletteW") + white[i], white[i], {-280 + i * 94.0f, -306}, "");
   }
   brushButton("Eraser", 'x', {284, 468}, "DEL");
-  NamedButton(editor, "ButtonClearBoard", "CLR", kRose, {284, -306}, {88, 80})->onClick.AddListener([game] {
+  UI::MakePillButton(editor, "ButtonClearBoard", "CLR", kRose, {284, -306}, {88, 80})->onClick.AddListener([game] {
     game->ClearPuzzle();
   });
   *refresh = [game, brushes] {
@@ -393,7 +376,7 @@ void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeControll
     }
   };
   for (int i = 0; i < 5; i++) {
-    Button* b = NamedButton(editor, switches[i].name, switches[i].label, kSlate, {-264 + i * 132.0f, -392}, {124, 60});
+    Button* b = UI::MakePillButton(editor, switches[i].name, switches[i].label, kSlate, {-264 + i * 132.0f, -392}, {124, 60});
     if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) {
       label->bestFit = true;
       label->maxSize = Style::SmallSize;
@@ -406,17 +389,17 @@ void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeControll
       showSwitches();
     });
   }
-  NamedButton(editor, "ButtonPlayPuzzle", "PLAY", kTeal, {-240, kButtonsY}, {200, 80})->onClick.AddListener([game, home] {
+  UI::MakePillButton(editor, "ButtonPlayPuzzle", "PLAY", kTeal, {-240, kButtonsY}, {200, 80})->onClick.AddListener([game, home] {
     if (!game->CheckValidPuzzle()) {
       home->ShowNotice("Not playable", "Each side needs one king and a legal move, and the side not to move may not be in check.");
       return;
     }
     if (home->popupPlayCreated) home->popupPlayCreated->Show();
   });
-  NamedButton(editor, "ButtonSavePuzzle", "SAVE", kIndigo, {0, kButtonsY}, {200, 80})->onClick.AddListener([game] {
+  UI::MakePillButton(editor, "ButtonSavePuzzle", "SAVE", kIndigo, {0, kButtonsY}, {200, 80})->onClick.AddListener([game] {
     game->SavePuzzle();
   });
-  NamedButton(editor, "ButtonLoadPuzzle", "LOAD", kViolet, {240, kButtonsY}, {200, 80})->onClick.AddListener([game, home, showSwitches] {
+  UI::MakePillButton(editor, "ButtonLoadPuzzle", "LOAD", kViolet, {240, kButtonsY}, {200, 80})->onClick.AddListener([game, home, showSwitches] {
     SaveController* save = SaveController::Instance.get();
     if (!save || !home->popupMyPuzzle) return;
     std::vector<PopupList::Item> items;
@@ -434,7 +417,7 @@ void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeControll
 
 void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeController* home, UIController* ui,
                     ChessPopup* options) {
-  GameObject* screen = Stretched(safe, "GameChess");
+  GameObject* screen = UI::MakeStretched(safe, "GameChess");
   ui->screen = screen;
   IconButton(screen, "ButtonOptions", "common/icons/home.svg", kViolet, {-300, 574})->onClick.AddListener([options] {
     options->Show();
@@ -460,33 +443,33 @@ void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeContro
   ui->FENText = Label(screen, "", {0, -600}, {660, 24}, Style::SmallSize - 4, Style::TextOnDarkSoft);
   ui->FENText->gameObject()->SetActive(false);  // a developer's label, kept for tools
 
-  GameObject* play = Stretched(screen, "PlayButtons");
+  GameObject* play = UI::MakeStretched(screen, "PlayButtons");
   ui->playUI = play;
-  ui->btnUndo = NamedButton(play, "ButtonUndo", "UNDO", kIndigo, {-240, kButtonsY}, {200, 80});
+  ui->btnUndo = UI::MakePillButton(play, "ButtonUndo", "UNDO", kIndigo, {-240, kButtonsY}, {200, 80});
   ui->btnUndo->onClick.AddListener([game] { game->OnButtonUndoMove(); });
-  ui->btnHint = NamedButton(play, "ButtonHint", "HINT", kAmber, {0, kButtonsY}, {200, 80});
+  ui->btnHint = UI::MakePillButton(play, "ButtonHint", "HINT", kAmber, {0, kButtonsY}, {200, 80});
   ui->btnHint->onClick.AddListener([game] { game->OnButtonHelp(); });
-  ui->btnRestart = NamedButton(play, "ButtonRestart", "RESTART", kTeal, {240, kButtonsY}, {200, 80});
+  ui->btnRestart = UI::MakePillButton(play, "ButtonRestart", "RESTART", kTeal, {240, kButtonsY}, {200, 80});
   ui->btnRestart->onClick.AddListener([home] { home->OnButtonRestart(); });
 
-  GameObject* watch = Stretched(screen, "WatchButtons");
+  GameObject* watch = UI::MakeStretched(screen, "WatchButtons");
   ui->watchUI = watch;
-  NamedButton(watch, "ButtonWatchBack", "<", kIndigo, {-255, kButtonsY}, {150, 80})->onClick.AddListener([game] {
+  UI::MakePillButton(watch, "ButtonWatchBack", "<", kIndigo, {-255, kButtonsY}, {150, 80})->onClick.AddListener([game] {
     game->WatchBack();
   });
-  Button* autoButton = NamedButton(watch, "ButtonAutoWatch", "PLAY", kTeal, {-85, kButtonsY}, {150, 80});
+  Button* autoButton = UI::MakePillButton(watch, "ButtonAutoWatch", "PLAY", kTeal, {-85, kButtonsY}, {150, 80});
   ui->autoTxt = autoButton->gameObject()->GetComponentInChildren<Text>();
   autoButton->onClick.AddListener([game, ui] {
     game->OnButtonAutoWatch();
     if (ui->autoTxt) ui->autoTxt->text = game->autoPlay ? "PAUSE" : "PLAY";
   });
-  Button* speed = NamedButton(watch, "ButtonSpeedUp", "x1", kAmber, {85, kButtonsY}, {150, 80});
+  Button* speed = UI::MakePillButton(watch, "ButtonSpeedUp", "x1", kAmber, {85, kButtonsY}, {150, 80});
   ui->speedTxt = speed->gameObject()->GetComponentInChildren<Text>();
   speed->onClick.AddListener([game, ui] {
     game->OnButtonSpeedUp();
     if (ui->speedTxt) ui->speedTxt->text = "x" + std::to_string(1 << game->autoPlaySpeed);
   });
-  NamedButton(watch, "ButtonWatchNext", ">", kIndigo, {255, kButtonsY}, {150, 80})->onClick.AddListener([game] {
+  UI::MakePillButton(watch, "ButtonWatchNext", ">", kIndigo, {255, kButtonsY}, {150, 80})->onClick.AddListener([game] {
     game->WatchNext();
   });
   watch->SetActive(false);
@@ -495,7 +478,7 @@ void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeContro
 }
 
 void MakeMenu(GameObject* safe, ChessHomeController* home) {
-  GameObject* menu = Stretched(safe, "HomeChess");
+  GameObject* menu = UI::MakeStretched(safe, "HomeChess");
   home->homeScreen = menu;
   home->Group = menu->AddComponent<CanvasGroup>();
   Image* backdrop = menu->AddComponent<Image>();
@@ -507,23 +490,23 @@ void MakeMenu(GameObject* safe, ChessHomeController* home) {
   IconButton(menu, "ButtonSetting", "common/icons/settings.svg", kIndigo, {300, 574})->onClick.AddListener([home] {
     home->OnButtonSetting();
   });
-  UiBits::MakeImage(menu, "Logo", UiBits::Icon("chess/Default/wk.svg", 256), {-70, 350}, {200, 200});
-  UiBits::MakeImage(menu, "LogoQueen", UiBits::Icon("chess/Default/bq.svg", 256), {70, 340}, {180, 180});
+  UI::MakeImage(menu, "Logo", UI::Icon("chess/Default/wk.svg", 256), {-70, 350}, {200, 200});
+  UI::MakeImage(menu, "LogoQueen", UI::Icon("chess/Default/bq.svg", 256), {70, 340}, {180, 180});
   Label(menu, "CHESS", {0, 190}, {600, 110}, Style::TitleSize + 20, Style::TextOnDark, true);
-  NamedButton(menu, "ButtonPlayWithBot", "PLAY VS COMPUTER", kIndigo, {0, 40})->onClick.AddListener([home] {
+  UI::MakePillButton(menu, "ButtonPlayWithBot", "PLAY VS COMPUTER", kIndigo, {0, 40}, {440, 96})->onClick.AddListener([home] {
     home->OnButtonPlayWithBot(kStartFen);
   });
-  NamedButton(menu, "Button2P", "TWO PLAYERS", kTeal, {0, -80})->onClick.AddListener([home] {
+  UI::MakePillButton(menu, "Button2P", "TWO PLAYERS", kTeal, {0, -80}, {440, 96})->onClick.AddListener([home] {
     home->OnButton2P(kStartFen);
   });
-  NamedButton(menu, "ButtonHistory", "HISTORY", kViolet, {0, -320})->onClick.AddListener([home] {
+  UI::MakePillButton(menu, "ButtonHistory", "HISTORY", kViolet, {0, -320}, {440, 96})->onClick.AddListener([home] {
     if (home->popupHistory) home->popupHistory->ShowHistory();
   });
-  NamedButton(menu, "ButtonCreatePuzzle", "CREATE PUZZLE", kRose, {0, -440})->onClick.AddListener([home] {
+  UI::MakePillButton(menu, "ButtonCreatePuzzle", "CREATE PUZZLE", kRose, {0, -440}, {440, 96})->onClick.AddListener([home] {
     home->Hide();
     if (home->game) home->game->StartCreatePuzzle();
   });
-  NamedButton(menu, "ButtonPuzzle", "PUZZLES", kAmber, {0, -200})->onClick.AddListener([home] {
+  UI::MakePillButton(menu, "ButtonPuzzle", "PUZZLES", kAmber, {0, -200}, {440, 96})->onClick.AddListener([home] {
     if (home->game && home->game->popupSelectPuzzle) home->game->popupSelectPuzzle->ShowList();
   });
 }
@@ -535,7 +518,7 @@ void BuildChessScene(Scene&) {
   GameObject* canvas = UI::CreateObject("Canvas");
   canvas->AddComponent<Canvas>();
   UI::MakeGradientBackground(canvas, Style::Rgb(0x1E1B4B), Style::Rgb(0x4C1D95));
-  GameObject* safe = Stretched(canvas, "Safe");
+  GameObject* safe = UI::MakeStretched(canvas, "Safe");
   safe->AddComponent<SafeArea>();
   GameObject* popups = UI::CreateObject("CanvasPopup");
   popups->AddComponent<Canvas>()->sortingOrder = 100;
@@ -561,8 +544,8 @@ void BuildChessScene(Scene&) {
   manager->matchLink.usesManagedEngine = [game] { return game->match.Started() && game->useLowEloAI; };
   manager->matchLink.onMoveFromAI = [game](int from, int to, int promotion) { game->OnMoveFromAI(from, to, promotion); };
   ui->pieceSprite = [game](char c) { return game->PieceSprite(c); };
-  ui->humanAvatar = UiBits::Icon("chess/Default/wp.svg", 96);
-  ui->computerAvatar = UiBits::Icon("chess/Default/bk.svg", 96);
+  ui->humanAvatar = UI::Icon("chess/Default/wp.svg", 96);
+  ui->computerAvatar = UI::Icon("chess/Default/bk.svg", 96);
   ui->onSelectPly = [game](int ply) { game->LoadPastMove(ply); };
 
   ChessPopup* options = MakeOptions(popups, game, home);
