@@ -19,7 +19,10 @@ constexpr int kBiggestLevel = 239;  // 150 tiles on six layers
 
 // The tile scene opened on its own at the biggest level, its tiles landed.
 std::unique_ptr<SceneHarness> OpenBiggestLevel() {
-  auto h = std::make_unique<SceneHarness>(TwelveScenes(), SceneHarness::Options{720, 1280, "Home"});
+  SceneHarness::Options options;
+  options.startScene = "Home";
+  options.drawEveryFrame = true;  // a frame as the app runs it, drawing included
+  auto h = std::make_unique<SceneHarness>(TwelveScenes(), options);
   Preference::Reset();
   DataGame d;
   d.TutDone = true;
