@@ -27,11 +27,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
 #include "shell/ShellHooks.h"
-#include "shell/UiBits.h"
 
 namespace twelve {
 
@@ -69,7 +69,7 @@ const Color kCardDark = Style::Rgb(0x164E63);
 SpritePtr Art(const std::string& file, float pixelsPerUnit) {
   return Sprite::FromFile("hockey/" + file)->WithPixelsPerUnit(pixelsPerUnit);
 }
-SpritePtr Icon(const std::string& file, float size) { return UiBits::Icon("hockey/" + file, size); }
+SpritePtr Icon(const std::string& file, float size) { return UI::Icon("hockey/" + file, size); }
 
 GameObject* Child(const std::string& name, GameObject* parent, Vec2 at) {
   GameObject* go = GameObject::Create(name, parent);
@@ -202,66 +202,38 @@ void MakeTable(GameObject* game, HockeyController* controller, ScoreScript* scor
 // World point -> reference canvas position from the centre, at the base camera size.
 Vec2 CanvasAt(Vec2 world) { return {world.x * kCanvasPerUnit, (world.y - kCameraY) * kCanvasPerUnit}; }
 
-Button* NamedButton(GameObject* parent, const std::string& name, const std::string& label, Color accent, Vec2 at,
-                    Vec2 size = {440, 96}) {
-  Button* b = UI::MakeButton(parent, label, accent, size);
-  b->gameObject()->name = name;
-  UI::RectOf(b)->anchoredPosition = at;
-  return b;
-}
-
-Button* RoundButton(GameObject* parent, const std::string& name, SpritePtr icon, Color accent, Vec2 at,
-                    float diameter = Style::MinTouch) {
-  Button* b = UI::MakeIconButton(parent, std::move(icon), accent, diameter);
-  b->gameObject()->name = name;
-  UI::RectOf(b)->anchoredPosition = at;
-  return b;
-}
-
-// Pins a rect at a point of its parent's top edge.
-void PinTopAt(GameObject* go, Vec2 offset, float xAnchor) {
-  RectTransform* rt = UI::RectOf(go);
-  rt->anchorMin = rt->anchorMax = {xAnchor, 1};
-  rt->anchoredPosition = offset;
-}
-
 void MakeMenu(GameObject* safe, HockeyController* controller) {
-  GameObject* go = UI::CreateObject("MapUI", safe);
-  UI::RectOf(go)->StretchToParent();
+  GameObject* go = UI::MakeStretched(safe, "MapUI");
   controller->MapUI = go;
   UI::MakeGradientBackground(go, Style::Rgb(0x083344), Style::Rgb(0x1E1B4B));
-  Button* back = UI::MakeIconButton(go, Icon("back.svg", 48), kViolet);
-  back->gameObject()->name = "ButtonBack";
-  PinTopAt(back->gameObject(), {70, -70}, 0);
+  Button* back = UI::MakeRoundButton(go, "ButtonBack", Icon("back.svg", 48), kViolet, {70, -70}, UI::Anchor::TopLeft);
   back->onClick.AddListener([controller] { controller->OnButtonBackHome(); });
-  Button* settings = UI::MakeIconButton(go, UiBits::Icon("common/icons/settings.svg", 64), kViolet);
-  settings->gameObject()->name = "ButtonSetting";
-  PinTopAt(settings->gameObject(), {-70, -70}, 1);
+  Button* settings = UI::MakeRoundButton(go, "ButtonSetting", UI::Icon("common/icons/settings.svg", 64), kViolet,
+                                         {-70, -70}, UI::Anchor::TopRight);
   settings->onClick.AddListener([] { ShellHooks::ShowSetting(); });
 
-  UiBits::MakeImage(go, "Logo", UiBits::Icon("common/icons/hockey.svg", 256), {0, 300}, {220, 220});
+  UI::MakeImage(go, "Logo", UI::Icon("common/icons/hockey.svg", 256), {0, 300}, {220, 220});
   UI::MakeLabel(go, "AIR HOCKEY", {0, 130}, {640, 80}, Style::TitleSize, Style::TextOnDark, true);
   UI::MakeLabel(go, "First to 5 goals beats the computer", {0, 70}, {640, 40}, Style::BodySize, Style::TextOnDarkSoft);
-  UiBits::MakeImage(go, "PaddleBlue", Icon("paddle_blue.svg", 128), {-120, -60}, {110, 110});
-  UiBits::MakeImage(go, "PuckArt", Icon("puck.svg", 128), {0, -40}, {64, 64});
-  UiBits::MakeImage(go, "PaddleRed", Icon("paddle_red.svg", 128), {120, -60}, {110, 110});
-  NamedButton(go, "ButtonPvE", "VS COMPUTER", kAccent, {0, -210})->onClick.AddListener([controller] {
+  UI::MakeImage(go, "PaddleBlue", Icon("paddle_blue.svg", 128), {-120, -60}, {110, 110});
+  UI::MakeImage(go, "PuckArt", Icon("puck.svg", 128), {0, -40}, {64, 64});
+  UI::MakeImage(go, "PaddleRed", Icon("paddle_red.svg", 128), {120, -60}, {110, 110});
+  UI::MakePillButton(go, "ButtonPvE", "VS COMPUTER", kAccent, {0, -210}, {440, 96})->onClick.AddListener([controller] {
     controller->SelectDiff();
   });
-  NamedButton(go, "ButtonPvP", "TWO PLAYERS", kBlue, {0, -330})->onClick.AddListener([controller] {
+  UI::MakePillButton(go, "ButtonPvP", "TWO PLAYERS", kBlue, {0, -330}, {440, 96})->onClick.AddListener([controller] {
     controller->PlayGame(2);
   });
 }
 
 void MakeMatchCanvas(GameObject* safe, HockeyController* controller, ScoreScript* score) {
-  GameObject* go = UI::CreateObject("CanvasWorldGame", safe);
-  UI::RectOf(go)->StretchToParent();
+  GameObject* go = UI::MakeStretched(safe, "CanvasWorldGame");
   controller->CanvasWorldGame = go;
   const float frameX = CanvasAt({kHalfWidth + 0.46f, 0}).x;
   const float midY = CanvasAt({0, 0}).y;
-  RoundButton(go, "ButtonSetting", Icon("pause.svg", 48), kViolet, {-frameX, midY + 60}, 80)
+  UI::MakeRoundButton(go, "ButtonSetting", Icon("pause.svg", 48), kViolet, {-frameX, midY + 60}, UI::Anchor::Centre, 80)
       ->onClick.AddListener([controller] { controller->OnButtonSetting(); });
-  RoundButton(go, "ButtonReset", Icon("restart.svg", 48), kAccent, {-frameX, midY - 60}, 80)
+  UI::MakeRoundButton(go, "ButtonReset", Icon("restart.svg", 48), kAccent, {-frameX, midY - 60}, UI::Anchor::Centre, 80)
       ->onClick.AddListener([controller] { controller->ResetGame(); });
   auto scoreLabel = [&](const std::string& name, float dy, Color colour) {
     GameObject* chip = UI::MakePanel(go, {76, 96}, colour);
@@ -283,13 +255,13 @@ PauseHockey* MakePause(GameObject* canvas) {
   panel->name = "Panel";
   PopupFrame::RaiseBlocker(popup->Che.get());
   UI::MakeLabel(panel, "PAUSED", {0, 200}, {480, 72}, Style::TitleSize, Style::TextOnDark, true);
-  NamedButton(panel, "ButtonResume", "RESUME", Style::Success, {0, 60}, {400, 96})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonResume", "RESUME", Style::Success, {0, 60}, {400, 96})->onClick.AddListener([popup] {
     popup->OnButtonResume();
   });
-  NamedButton(panel, "ButtonBack", "MENU", kAccent, {0, -60}, {400, 96})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonBack", "MENU", kAccent, {0, -60}, {400, 96})->onClick.AddListener([popup] {
     popup->OnButtonBack();
   });
-  NamedButton(panel, "ButtonHome", "HOME", kViolet, {0, -180}, {400, 96})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonHome", "HOME", kViolet, {0, -180}, {400, 96})->onClick.AddListener([popup] {
     popup->OnButtonHome();
   });
   popup->gameObject()->SetActive(false);
@@ -301,18 +273,18 @@ ResultHockey* MakeResult(GameObject* canvas) {
   GameObject* panel = UI::MakePanel(popup->gameObject(), {600, 720}, kCardDark);
   panel->name = "Panel";
   PopupFrame::RaiseBlocker(popup->Che.get());
-  popup->BoardWin = UiBits::MakeImage(panel, "BoardWin", Icon("trophy.svg", 220), {0, 170}, {220, 220})->gameObject();
-  popup->BoardLose = UiBits::MakeImage(panel, "BoardLose", Icon("shield.svg", 220), {0, 170}, {220, 220})->gameObject();
+  popup->BoardWin = UI::MakeImage(panel, "BoardWin", Icon("trophy.svg", 220), {0, 170}, {220, 220})->gameObject();
+  popup->BoardLose = UI::MakeImage(panel, "BoardLose", Icon("shield.svg", 220), {0, 170}, {220, 220})->gameObject();
   Text* text = UI::MakeLabel(panel, "", {0, 10}, {540, 72}, Style::TitleSize, Style::TextOnDark, true);
   text->gameObject()->name = "TextResult";
   popup->TextResult = text;
-  Button* next = NamedButton(panel, "ButtonNext", "PLAY AGAIN", Style::Success, {0, -120}, {400, 96});
+  Button* next = UI::MakePillButton(panel, "ButtonNext", "PLAY AGAIN", Style::Success, {0, -120}, {400, 96});
   next->onClick.AddListener([popup] { popup->OnButtonNext(); });
   popup->ButtonNext = next->gameObject();
-  Button* replay = NamedButton(panel, "ButtonReplay", "REPLAY", kAccent, {0, -120}, {400, 96});
+  Button* replay = UI::MakePillButton(panel, "ButtonReplay", "REPLAY", kAccent, {0, -120}, {400, 96});
   replay->onClick.AddListener([popup] { popup->OnButtonReplay(); });
   popup->ButtonReplay = replay->gameObject();
-  NamedButton(panel, "ButtonHome", "MENU", kViolet, {0, -240}, {400, 96})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonHome", "MENU", kViolet, {0, -240}, {400, 96})->onClick.AddListener([popup] {
     popup->OnButtonHome();
   });
   popup->gameObject()->SetActive(false);
@@ -341,8 +313,7 @@ void BuildHockeyScene(Scene&) {
 
   GameObject* canvas = UI::CreateObject("Canvas");
   canvas->AddComponent<Canvas>();
-  GameObject* safe = UI::CreateObject("Safe", canvas);
-  UI::RectOf(safe)->StretchToParent();
+  GameObject* safe = UI::MakeStretched(canvas, "Safe");
   safe->AddComponent<SafeArea>();
   MakeMenu(safe, controller);
   MakeMatchCanvas(safe, controller, score);

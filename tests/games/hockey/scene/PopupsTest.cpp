@@ -1,5 +1,7 @@
 // The pause popup over a running match, the result popup's texts and buttons, and the camera's size.
+#include "games/common/scene/PopupSelectDiffiCulty.h"
 #include "games/hockey/scene/PauseHockey.h"
+#include "platform/store/Prefs.h"
 #include "tests/games/hockey/scene/HockeySceneFixture.h"
 
 namespace twelve::hockey::test {
@@ -11,6 +13,23 @@ TEST(HockeyCamera, TallNarrowScreensSeeMoreOfTheTable) {
   EXPECT_FLOAT_EQ(HockeyController::CameraSizeFor(1080, 2400), 7.8f);
   EXPECT_FLOAT_EQ(HockeyController::CameraSizeFor(1080, 1920), 6.8f);
   EXPECT_FLOAT_EQ(HockeyController::CameraSizeFor(1000, 2000), 6.8f);
+}
+
+TEST_F(PopupsTest, TheChooserSetsTheComputersLevelAndItsOkStartsTheMatch) {
+  ASSERT_TRUE(harness->Tap("ButtonPvE"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(Shown("PopupSelectDiffiCulty"));
+  EXPECT_FALSE(Game()->IsPlaying);
+  Game()->SelectDiffiCulty->SelectDifficult(2);
+  EXPECT_EQ(Game()->Ai->Difficult, 2) << "written at once";
+  ASSERT_TRUE(harness->Tap("ButtonOk"));
+  ASSERT_TRUE(harness->RunUntil([this] { return Game()->IsPlaying; }, 2));
+  EXPECT_EQ(Game()->TypeGame, 1);
+  EXPECT_TRUE(Game()->Ai->enabled());
+  EXPECT_FALSE(Shown("MapUI"));
+  EXPECT_TRUE(Shown("Game"));
+  EXPECT_EQ(analytics->Names().back(), "Play_Hockey");
+  EXPECT_EQ(Prefs::GetInt("CountLogHockey", 0), 1) << "the start counter the home medal reads";
 }
 
 TEST_F(PopupsTest, PauseKeepsTheMatchRunningAndItsButtonsLeaveAfterTheFade) {
