@@ -16,6 +16,7 @@
 #include "games/hockey/scene/PuckScript.h"
 #include "games/hockey/scene/ResultHockey.h"
 #include "games/hockey/scene/ScoreScript.h"
+#include "games/hockey/scene/TableAnchor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/gfx/Camera.h"
@@ -55,7 +56,6 @@ constexpr float kPuckDrag = 0.25f;
 constexpr float kWallBounce = 0.6f;
 constexpr float kPaddleBounce = 0.5f;
 constexpr float kArtPixelsPerUnit = 100;
-constexpr float kCanvasPerUnit = 1280 / 13.6f;  // reference pixels per world unit at the 6.8 camera
 
 // Draw order of the world.
 constexpr int kOrderRink = 0, kOrderPuck = 4, kOrderPaddle = 5, kOrderSpark = 8;
@@ -199,9 +199,6 @@ void MakeTable(GameObject* game, HockeyController* controller, ScoreScript* scor
   controller->Ai = ai;
 }
 
-// World point -> reference canvas position from the centre, at the base camera size.
-Vec2 CanvasAt(Vec2 world) { return {world.x * kCanvasPerUnit, (world.y - kCameraY) * kCanvasPerUnit}; }
-
 void MakeMenu(GameObject* safe, HockeyController* controller) {
   GameObject* go = UI::MakeStretched(safe, "MapUI");
   controller->MapUI = go;
@@ -226,19 +223,27 @@ void MakeMenu(GameObject* safe, HockeyController* controller) {
   });
 }
 
-void MakeMatchCanvas(GameObject* safe, HockeyController* controller, ScoreScript* score) {
-  GameObject* go = UI::MakeStretched(safe, "CanvasWorldGame");
+// The in-match buttons and scores sit on the table's side frames, level with the centre line.
+void MakeMatchCanvas(GameObject* canvas, HockeyController* controller, ScoreScript* score) {
+  GameObject* go = UI::MakeStretched(canvas, "CanvasWorldGame");
   controller->CanvasWorldGame = go;
-  const float frameX = CanvasAt({kHalfWidth + 0.46f, 0}).x;
-  const float midY = CanvasAt({0, 0}).y;
-  UI::MakeRoundButton(go, "ButtonSetting", Icon("pause.svg", 48), kViolet, {-frameX, midY + 60}, UI::Anchor::Centre, 80)
-      ->onClick.AddListener([controller] { controller->OnButtonSetting(); });
-  UI::MakeRoundButton(go, "ButtonReset", Icon("restart.svg", 48), kAccent, {-frameX, midY - 60}, UI::Anchor::Centre, 80)
-      ->onClick.AddListener([controller] { controller->ResetGame(); });
+  const float frameX = kHalfWidth + 0.46f;
+  auto anchor = [](Component* c, Vec2 world, Vec2 offset) {
+    auto* a = c->gameObject()->AddComponent<TableAnchor>();
+    a->world = world;
+    a->offset = offset;
+    a->LateUpdate();
+  };
+  Button* pause = UI::MakeRoundButton(go, "ButtonSetting", Icon("pause.svg", 48), kViolet, {}, UI::Anchor::Centre, 80);
+  pause->onClick.AddListener([controller] { controller->OnButtonSetting(); });
+  anchor(pause, {-frameX, 0}, {0, 60});
+  Button* reset = UI::MakeRoundButton(go, "ButtonReset", Icon("restart.svg", 48), kAccent, {}, UI::Anchor::Centre, 80);
+  reset->onClick.AddListener([controller] { controller->ResetGame(); });
+  anchor(reset, {-frameX, 0}, {0, -60});
   auto scoreLabel = [&](const std::string& name, float dy, Color colour) {
     GameObject* chip = UI::MakePanel(go, {76, 96}, colour);
     chip->name = name + "Chip";
-    UI::RectOf(chip)->anchoredPosition = {frameX, midY + dy};
+    anchor(chip->transform(), {frameX, 0}, {0, dy});
     Text* t = UI::MakeLabel(chip, "0", {}, {72, 80}, Style::HeaderSize + 8, Style::TextOnDark, true);
     t->gameObject()->name = name;
     t->mono = true;
@@ -316,7 +321,7 @@ void BuildHockeyScene(Scene&) {
   GameObject* safe = UI::MakeStretched(canvas, "Safe");
   safe->AddComponent<SafeArea>();
   MakeMenu(safe, controller);
-  MakeMatchCanvas(safe, controller, score);
+  MakeMatchCanvas(canvas, controller, score);
 
   GameObject* popups = UI::CreateObject("CanvasPopup");
   popups->AddComponent<Canvas>()->sortingOrder = 100;

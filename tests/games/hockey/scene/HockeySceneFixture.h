@@ -41,6 +41,8 @@ class HockeySceneTest : public ::testing::Test {
     Sdk::Install(attribution);
     SceneHarness::Options options;
     options.dt = 0.02f;  // one physics step a frame
+    options.width = width;
+    options.height = height;
     harness = std::make_unique<SceneHarness>(
         std::vector<SceneDefinition>{{"Home", HomeScene::Build}, {"Hockey", [](Scene& s) { BuildHockeyScene(s); }}},
         options);
@@ -79,6 +81,7 @@ class HockeySceneTest : public ::testing::Test {
     EXPECT_TRUE(harness->Screenshot(std::string(dir) + "/" + name + ".png"));
   }
 
+  int width = 720, height = 1280;  // the screen; a derived fixture may set others in its constructor
   std::shared_ptr<FakeAdMediation> ads = std::make_shared<FakeAdMediation>();
   std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
   std::shared_ptr<FakeAttribution> attribution = std::make_shared<FakeAttribution>();

@@ -2,6 +2,7 @@
 #include "games/common/scene/PopupSelectDiffiCulty.h"
 #include "games/hockey/scene/PauseHockey.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/games/hockey/scene/HockeySceneFixture.h"
 
 namespace twelve::hockey::test {
@@ -13,6 +14,35 @@ TEST(HockeyCamera, TallNarrowScreensSeeMoreOfTheTable) {
   EXPECT_FLOAT_EQ(HockeyController::CameraSizeFor(1080, 2400), 7.8f);
   EXPECT_FLOAT_EQ(HockeyController::CameraSizeFor(1080, 1920), 6.8f);
   EXPECT_FLOAT_EQ(HockeyController::CameraSizeFor(1000, 2000), 6.8f);
+}
+
+class TallScreenTest : public HockeySceneTest {
+ protected:
+  TallScreenTest() {
+    width = 1080;
+    height = 2400;
+  }
+};
+
+TEST_F(TallScreenTest, TheWholeTableShowsAndTheButtonsStayOnItsFrame) {
+  EXPECT_FLOAT_EQ(Camera::main()->orthographicSize, 7.8f);
+  Game()->PlayGame(2);
+  harness->Frames(2);
+  Shot("hockey-tall");
+  // The ice's side edges and the screen's: the buttons and scores sit between them.
+  const float iceLeft = ScreenOf({-2.9f, 0}).x, iceRight = ScreenOf({2.9f, 0}).x;
+  for (const char* name : {"ButtonSetting", "ButtonReset", "AiScoreChip", "PlayerScoreChip"}) {
+    SCOPED_TRACE(name);
+    auto at = harness->ScreenPointOf(harness->Find(std::string("Canvas/CanvasWorldGame/") + name));
+    ASSERT_TRUE(at);
+    const bool left = at->x < width / 2.0f;
+    EXPECT_TRUE(left ? at->x < iceLeft : at->x > iceRight);
+    const float half = UI::RectOf(harness->Find(std::string("Canvas/CanvasWorldGame/") + name))->sizeDelta.x * 1.5f / 2;
+    EXPECT_GE(at->x - half, -0.5f) << "wholly on the screen";
+    EXPECT_LE(at->x + half, width + 0.5f);
+    EXPECT_NEAR(at->y, ScreenOf({0, 0}).y, 100 * 1.5f);
+  }
+  EXPECT_GT(ScreenOf({0, -5.7f}).y, 115 * 1.5f) << "the bottom goal stays above the banner";
 }
 
 TEST_F(PopupsTest, TheChooserSetsTheComputersLevelAndItsOkStartsTheMatch) {
@@ -35,7 +65,7 @@ TEST_F(PopupsTest, TheChooserSetsTheComputersLevelAndItsOkStartsTheMatch) {
 TEST_F(PopupsTest, PauseKeepsTheMatchRunningAndItsButtonsLeaveAfterTheFade) {
   Game()->PlayGame(1);
   harness->Frames(2);
-  ASSERT_TRUE(harness->Tap("Canvas/Safe/CanvasWorldGame/ButtonSetting"));
+  ASSERT_TRUE(harness->Tap("Canvas/CanvasWorldGame/ButtonSetting"));
   harness->Seconds(0.4);
   EXPECT_TRUE(Shown("PopupPause"));
   Shot("hockey-pause");
