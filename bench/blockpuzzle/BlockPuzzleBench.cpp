@@ -42,7 +42,9 @@ BENCHMARK(BM_BlockFitCheck)->Unit(benchmark::kMicrosecond);
 
 void BM_BlockPuzzleFrame(benchmark::State& state) {
   std::vector<SceneDefinition> scenes = {{"Home", [](Scene&) {}}, {"BlockPuzzle", BuildBlockPuzzleScene}};
-  SceneHarness harness(std::move(scenes));
+  SceneHarness::Options options;
+  options.drawEveryFrame = true;  // a whole frame, drawing included, as the app runs it
+  SceneHarness harness(std::move(scenes), options);
   Prefs::SetInt("TutorialBlock", 2);
   // Three rows one cell short, so the preview highlights lines as the piece passes.
   XmlDocument doc;

@@ -88,7 +88,9 @@ BlockManager* MakeBoard(GameObject* play, std::vector<SpritePtr>& sprites) {
   GameObject* frame = UI::MakePanel(play, {kBoardSide * kCell + 24, kBoardSide * kCell + 24}, kBoardFill);
   frame->name = "BoardFrame";
   UI::RectOf(frame)->anchoredPosition = {0, kBoardY};
-  GameObject* back = UI::MakeObject(frame, "BoardBack", {}, {kBoardSide * kCell, kBoardSide * kCell});
+  // The empty slots in one picture behind the cells.
+  UI::MakeImage(frame, "BoardBack", Art("board_grid.svg", kBoardSide * kCell), {}, {kBoardSide * kCell, kBoardSide * kCell})
+      ->raycastTarget = false;
   GameObject* cells = UI::MakeObject(frame, "Board", {}, {kBoardSide * kCell, kBoardSide * kCell});
   auto* board = cells->AddComponent<BlockManager>();
   board->TotalRows = kBoardSide;
@@ -96,11 +98,9 @@ BlockManager* MakeBoard(GameObject* play, std::vector<SpritePtr>& sprites) {
   board->blockColor = kEmptyTint;
   board->ListSprite = sprites;
   board->ListBlock.resize(kBoardSide * kListStride);
-  SpritePtr slot = Art("slot.svg");
   for (int r = 0; r < kBoardSide; ++r)
     for (int c = 0; c < kBoardSide; ++c) {
       const Vec2 at{(c - kBoardSide / 2.0f + 0.5f) * kCell, (kBoardSide / 2.0f - r - 0.5f) * kCell};
-      UI::MakeImage(back, "Slot_" + std::to_string(r) + "x" + std::to_string(c), slot, at, {kCell, kCell});
       Image* cell = UI::MakeImage(cells, CellName(r, c), sprites[0], at, {kCell - 2, kCell - 2}, kEmptyTint);
       cell->raycastTarget = false;
       board->ListBlock[static_cast<size_t>(ListIndex(r, c))] = cell;
