@@ -37,6 +37,7 @@ constexpr Color kTeal = Style::Rgb(0x14B8A6);
 constexpr Color kRose = Style::Rgb(0xF43F5E);
 constexpr Color kSlate = Style::Rgb(0x334155);
 constexpr Color kPanel = Style::Rgb(0x1E1B4B, 0.85f);
+constexpr Color kPaletteLight = Style::Rgb(0xCBD5E1);  // behind the dark pieces of the editor's palette
 constexpr float kBoardSize = 656;  // 82 units a square
 // Everything stays above the banner space (the lowest 115 units of the 1280).
 constexpr float kButtonsY = -468;
@@ -332,7 +333,7 @@ void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeControll
   std::vector<std::pair<Ref<Button>, char>> brushes;
   auto refresh = std::make_shared<std::function<void()>>();
   auto brushButton = [&](const std::string& name, char brush, Vec2 at, const std::string& label) {
-    Button* b = UI::MakePillButton(editor, name, label, kSlate, at, {88, 80});
+    Button* b = UI::MakePillButton(editor, name, label, brush >= 'a' && brush != 'x' ? kPaletteLight : kSlate, at, {88, 80});
     if (brush != 'x') {
       Image* img = UI::MakeImage(b->gameObject(), "Piece", game->PieceSprite(brush), {}, {64, 64});
       img->preserveAspect = true;
@@ -357,7 +358,7 @@ void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeControll
     for (auto& [button, brush] : brushes)
       if (button)
         if (Image* img = button->gameObject()->GetComponent<Image>())
-          img->color = game->Brush() == brush ? kAmber : kSlate;
+          img->color = game->Brush() == brush ? kAmber : (brush >= 'a' && brush != 'x' ? kPaletteLight : kSlate);
   };
 
   // The side to move and the four castling rights.

@@ -6,6 +6,7 @@
 #include "games/chess/scene/UIController.h"
 #include "platform/core/Log.h"
 #include "platform/gfx/Clipboard.h"
+#include "platform/ui/Style.h"
 #include "tests/games/chess/scene/ChessSceneFixture.h"
 
 namespace twelve::chess::test {
@@ -232,6 +233,20 @@ TEST_F(ChessSceneTest, AJumpToAPositionWithTheComputerToMoveLetsItMoveAndUndoWai
   ASSERT_TRUE(WaitForPlayerTurn(12));
   EXPECT_EQ(Game()->match.Notations().size(), 2u) << "the computer's move replaced the rest of the game";
   EXPECT_EQ(Game()->match.Notations()[0], "e4");
+}
+
+TEST_F(ChessSceneTest, NoControlSitsInTheBannerSpace) {
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{}) << "the menu";
+  Home()->OnButtonLevel(0, false);
+  harness->Frames(2);
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{}) << "a match";
+  Game()->StartCreatePuzzle();
+  harness->Frames(2);
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{}) << "the editor";
+  Game()->match.Stop();
+  ASSERT_TRUE(harness->Tap("ButtonOptions"));
+  harness->Seconds(0.4);
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{}) << "the options";
 }
 
 }  // namespace
