@@ -16,7 +16,9 @@ namespace {
 
 void BM_HockeyFrame(benchmark::State& state) {
   std::vector<SceneDefinition> scenes = {{"Home", [](Scene&) {}}, {"Hockey", BuildHockeyScene}};
-  SceneHarness harness(std::move(scenes));
+  SceneHarness::Options options;
+  options.drawEveryFrame = true;  // a frame as the app runs it, drawing included
+  SceneHarness harness(std::move(scenes), options);
   harness.Load("Hockey");
   harness.Frames(2);
   hockey::HockeyController& game = *hockey::HockeyController::Instance;
