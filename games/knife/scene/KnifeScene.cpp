@@ -477,7 +477,7 @@ void BuildShop(GameObject* canvas) {
       price->alignment = TextAlign::MiddleLeft;
     }
     UI::MakeLabel(b->gameObject(), caption, {0, 26}, {260, 34}, 24, Style::TextOnDark, true);
-    UiBits::MakeImage(b->gameObject(), "Apple", UiBits::Icon("knife/apple.svg", 40), {-8, -16}, {38, 38});
+    UiBits::MakeImage(b->gameObject(), "Apple", UiBits::Icon("knife/apple.svg", 40), {-66, -16}, {38, 38});
     return b;
   };
   // The price label is the first text under each button.
