@@ -72,9 +72,14 @@ void CPool::Setup() {
     const CVector3& next = j < kMarkerCount - 1 ? PointList[j + 1] : PointList[1];
     cornerN1_[j] = EdgeNormal(prev, a);
     cornerN2_[j] = EdgeNormal(a, next);
-    cornerWedge_[j] = CCommon::GetAngle(cornerN1_[j], cornerN2_[j]);
+    cornerWedge_[j] = PreciseAngle(cornerN1_[j], cornerN2_[j]);
   }
   crossings_.reserve(4);
+}
+
+// The angle between two vectors in the table plane, radians, to double precision.
+double CPool::PreciseAngle(const CVector3& a, const CVector3& b) {
+  return std::atan2(std::fabs(a.x * b.y - a.y * b.x), a.x * b.x + a.y * b.y);
 }
 
 // --- Table side ---
@@ -272,9 +277,11 @@ bool CPool::TapToAim(const CVector3& worldPoint) {
 
 // --- Simulation ---
 
-void CPool::Shoot(const CVector3& force, double dt) {
+void CPool::Shoot(const CVector3& force, double /*frameDt*/) {
   StepCount = 0;
-  BallList[kCueBall].AddForce(force, dt);
+  // The shot's first sweep is a fixed step's, as every later one is: a frame's time would sweep a fast
+  // cue ball past the cushions it then never meets.
+  BallList[kCueBall].AddForce(force, FixedDeltaTime);
   BallsFall.clear();
   IsTouchBall = IsTouchCushion = false;
   TouchCushionBalls.clear();
@@ -328,7 +335,7 @@ void CPool::CollisionDetection() {
       }
     }
 
-    CVector3 cushionPos{0, 0, 0}, cushionVel{0, 0, 0};
+    CVector3 cushionPos{0, 0, 0}, cushionVel{0, 0, 0}, cushionNormal{0, 0, 0};
     bool hasCushion = false;
     // A ball at rest touches no cushion; the tests below return at once for it.
     if (B.State != BallState::Pocket && B.IsMoving()) {
@@ -344,13 +351,14 @@ void CPool::CollisionDetection() {
           PlaySound(EPoolSound::Cushion, std::min(B.Velocity.magnitude() / 10, 1.0));
           cushionPos = pos;
           cushionVel = vel;
+          cushionNormal = edgeNormal_[i];
           hasCushion = true;
         }
         break;
       }
     }
 
-    CVector3 cornerPos{0, 0, 0}, cornerVel{0, 0, 0}, cornerVertex{0, 0, 0};
+    CVector3 cornerPos{0, 0, 0}, cornerVel{0, 0, 0}, cornerVertex{0, 0, 0}, cornerNormal{0, 0, 0};
     bool hasCorner = false;
     // A ball at rest never touches a corner. A contact point lies within the sweep length s of both ends
     // of the sweep, and a secant's crossing lies on the vertex's circle. A tangent's point (|D| < 1e-7)
@@ -378,11 +386,13 @@ void CPool::CollisionDetection() {
         cornerPos = pos;
         cornerVel = vel;
         cornerVertex = a;
+        cornerNormal = lastCornerNormal_;
         hasCorner = true;
         break;
       }
     }
 
+    const CVector3 velocityBeforeContacts = B.Velocity;
     for (int k = c + 1; k < kBallCount; ++k) {
       CBall& E = BallList[k];
       if (!B.IsAlive() || !E.IsAlive() || !CheckBallTouchBall(B, E)) continue;
@@ -427,15 +437,23 @@ void CPool::CollisionDetection() {
       }
     }
 
-    // Cushion and corner results come after the contacts and overwrite the velocity they gave.
+    // Cushion and corner results come after the contacts. When a contact of this pass changed the
+    // ball's velocity, the rail reflects that velocity instead of the one from before the contact: taking
+    // the earlier one would keep what the ball gave the other and its own speed as well, making energy.
     bool useCushion = hasCushion && (!hasCorner || (cornerVertex - cushionPos).magnitude() <
                                                        (cornerVertex - cornerPos).magnitude());
+    auto reflectAfterContact = [&](const CVector3& railVelocity, const CVector3& normal) {
+      if (B.Velocity == velocityBeforeContacts) return railVelocity;
+      if (CVector3::Dot(B.Velocity, normal) >= 0) return B.Velocity;  // the contact already turned it away
+      CVector2 reflected = CVector2::Reflect(B.Velocity, normal) * 0.95;
+      return CVector3{reflected.x, reflected.y, 0};
+    };
     if (useCushion) {
       B.SetPosition(cushionPos);
-      B.Velocity = cushionVel;
+      B.Velocity = reflectAfterContact(cushionVel, cushionNormal);
     } else if (hasCorner) {
       B.SetPosition(cornerPos);
-      B.Velocity = cornerVel;
+      B.Velocity = reflectAfterContact(cornerVel, cornerNormal);
     }
   }
 }
@@ -473,7 +491,7 @@ bool CPool::TouchOffsetEdge(const CBall& ball, const CVector3& n, const CVector3
 
 bool CPool::CheckBallTouchCorner(CBall& ball, const CVector3& p, const CVector3& n1, const CVector3& n2,
                                  CVector3& newPosition, CVector3& newVelocity) {
-  return TouchCorner(ball, p, n1, n2, CCommon::GetAngle(n1, n2), newPosition, newVelocity);
+  return TouchCorner(ball, p, n1, n2, PreciseAngle(n1, n2), newPosition, newVelocity);
 }
 
 bool CPool::TouchCorner(CBall& ball, const CVector3& p, const CVector3& n1, const CVector3& n2, double wedge,
@@ -486,7 +504,10 @@ bool CPool::TouchCorner(CBall& ball, const CVector3& p, const CVector3& n1, cons
   for (const CVector3& X : crossings_) {
     CVector3 nX = CVector3::Normalize(X - p);
     if ((X - ball.NewPosition).magnitude() > s || (X - ball.Position).magnitude() > s) continue;
-    if (std::fabs(wedge - (CCommon::GetAngle(n1, nX) + CCommon::GetAngle(n2, nX))) >= 1e-5) continue;
+    // In double precision: the vector angle's single-precision cosine is off by more than the tolerance
+    // near a cushion's end, and a ball grazing it there went through the jaw and off the table.
+    if (std::fabs(wedge - (PreciseAngle(n1, nX) + PreciseAngle(n2, nX))) >= 1e-5) continue;
+    lastCornerNormal_ = nX;
     if (ball.IsAlive()) {
       newPosition = X - CVector3::Normalize(ball.NewPosition - ball.Position) * 1e-5;
       CVector2 reflected = CVector2::Reflect(v, nX) * 0.95;

@@ -104,8 +104,9 @@ class CPool {
   bool TapToAim(const CVector3& worldPoint);
 
   // --- Simulation ---
-  // Starts a shot; dt is the current delta time (the frame's length for a shot from input or the bot).
-  void Shoot(const CVector3& force, double dt);
+  // Starts a shot. The frame's time the input or the computer passes is not used: the shot's first
+  // sweep is one fixed step, like every other.
+  void Shoot(const CVector3& force, double frameDt);
   bool HasBallMoving() const;
   // One fixed step: the table's step, then the pocket rail's.
   void FixedUpdate();
@@ -121,6 +122,8 @@ class CPool {
   }
   // The normal of the edge a -> b, the side the playing area lies on.
   static CVector3 EdgeNormal(const CVector3& a, const CVector3& b);
+  // The angle between two vectors in the table plane, radians, to double precision.
+  static double PreciseAngle(const CVector3& a, const CVector3& b);
 
  private:
   void RackEightBall();
@@ -133,6 +136,7 @@ class CPool {
                    CVector3& newPosition, CVector3& newVelocity);
 
   std::vector<CVector3> crossings_;  // reused by the corner test
+  CVector3 lastCornerNormal_{0, 0, 0};  // the corner test's contact normal, for a contact in the same pass
   // Derived from PointList at set-up, so each step need not recompute them.
   std::array<CVector3, kMarkerCount - 1> edgeNormal_{}, offsetA_{}, offsetB_{};
   std::array<CVector3, kMarkerCount> cornerN1_{}, cornerN2_{};
