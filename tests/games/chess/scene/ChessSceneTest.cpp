@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "games/chess/scene/StockfishNET.h"
 #include "games/chess/scene/UIController.h"
 #include "platform/core/Log.h"
 #include "platform/gfx/Clipboard.h"
@@ -108,6 +109,13 @@ TEST_F(ChessSceneTest, TwoPlayersUndoOnePlyAndTheMoveListJumps) {
   EXPECT_EQ(Game()->match.CurrentIndex(), 1);
   TapMove("c7", "c5");
   EXPECT_EQ(Game()->match.Notations(), (std::vector<std::string>{"e4", "c5"}));
+  EXPECT_EQ(StockfishNET::Game().Moves(), (std::vector<std::string>{"c7c5"})) << "the jump set the bridge up from that position";
+  // A two-player restart sets the native engine up again, so later moves still reach it.
+  Game()->Restart();
+  harness->Frames(1);
+  EXPECT_TRUE(StockfishNET::Game().Held());
+  TapMove("d2", "d4");
+  EXPECT_EQ(StockfishNET::Game().Moves(), (std::vector<std::string>{"d2d4"}));
 }
 
 TEST_F(ChessSceneTest, AMatchLeftMidwayResumesAfterTheSceneIsOpenedAgain) {
