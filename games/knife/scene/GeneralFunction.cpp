@@ -29,7 +29,11 @@ void GeneralFunction::Awake() {
 }
 
 void GeneralFunction::OnDestroy() {
-  if (intance.get() == this) intance = nullptr;
+  if (intance.get() != this) return;
+  intance = nullptr;
+  // The kept object goes only when the app ends: the chosen knife's template (its sprite and clips) is
+  // let go before the platform shuts its audio and textures down.
+  GameManager::selectedKnifePrefab = {};
 }
 
 void GeneralFunction::ShowApples(int apples) {

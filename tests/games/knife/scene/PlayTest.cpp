@@ -161,3 +161,23 @@ TEST_F(KnifeSceneTest, TwoBackReleasesWithinThreeSecondsQuitFromAnyScene) {
 
 }  // namespace
 }  // namespace twelve::knife::test
+
+namespace twelve::knife::test {
+namespace {
+
+TEST_F(KnifeSceneTest, AStageClearShowsADueInterstitialOnlyWhenTheRemoteSwitchIsOn) {
+  for (int switchOn : {0, 1}) {
+    SCOPED_TRACE(switchOn);
+    Open();
+    ads->SetReady(AdFormat::Interstitial, true);
+    PluginController::Instance->AdsNextLevelKnife = switchOn;
+    PluginController::Instance->HaveShowInter = true;  // a break is due
+    ClearStage();
+    EXPECT_EQ(ads->CountOf("Show", AdFormat::Interstitial), switchOn);
+    EXPECT_EQ(PluginController::Instance->HaveShowInter, switchOn == 0);
+    ads->calls.clear();
+  }
+}
+
+}  // namespace
+}  // namespace twelve::knife::test
