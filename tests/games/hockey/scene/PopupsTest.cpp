@@ -1,6 +1,8 @@
 // The pause popup over a running match, the result popup's texts and buttons, and the camera's size.
 #include "games/common/scene/PopupSelectDiffiCulty.h"
 #include "games/hockey/scene/PauseHockey.h"
+#include "services/PluginController.h"
+#include "services/WaitShowAds.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/games/hockey/scene/HockeySceneFixture.h"
@@ -95,6 +97,41 @@ TEST_F(PopupsTest, PauseKeepsTheMatchRunningAndItsButtonsLeaveAfterTheFade) {
   harness->Seconds(0.4);
   ASSERT_TRUE(harness->Tap("CanvasPopup/PopupPause/Panel/ButtonHome"));
   ASSERT_TRUE(harness->RunUntil([this] { return harness->ActiveScene() == "Home"; }, 5));
+}
+
+TEST_F(PopupsTest, BreaksAreAskedForOnTheWaysOutThatOfferThem) {
+  PluginController* plugin = PluginController::Instance.get();
+  ASSERT_TRUE(plugin && WaitShowAds::Instance);
+  auto overlayShown = [] { return WaitShowAds::Instance->gameObject()->activeSelf(); };
+  struct Case { const char* name; int adsBackHome; int restartAds; std::function<void(HockeyController*)> leave; bool asks; };
+  const Case cases[] = {
+      {"result home, breaks home off", 0, 0, [](HockeyController* g) { g->ResultHockey->OnButtonHome(); }, false},
+      {"result home, breaks home on", 1, 0, [](HockeyController* g) { g->ResultHockey->OnButtonHome(); }, true},
+      {"pause back, restart breaks on", 0, 1, [](HockeyController* g) { g->Pause->Hide(1); }, true},
+      {"pause back, restart breaks off", 0, 0, [](HockeyController* g) { g->Pause->Hide(1); }, false},
+      {"pause home", 0, 0, [](HockeyController* g) { g->Pause->Hide(2); }, true},
+      {"pause resume", 1, 1, [](HockeyController* g) { g->Pause->Hide(0); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (harness->ActiveScene() != "Hockey") {
+      Controller::Instance->LoadScene("Hockey", false);
+      ASSERT_TRUE(harness->RunUntil([this] { return harness->ActiveScene() == "Hockey" && Game(); }, 5));
+    }
+    WaitShowAds::Instance->gameObject()->SetActive(false);
+    plugin->HaveShowInter = true;  // a break is due
+    plugin->AdsBackHome = c.adsBackHome;
+    plugin->restart_ads = c.restartAds;
+    Game()->PlayGame(1);
+    if (c.name[0] == 'p') {
+      Game()->OnButtonSetting();
+      harness->Seconds(0.4);
+    }
+    c.leave(Game());
+    harness->Seconds(0.4);
+    EXPECT_EQ(overlayShown(), c.asks);
+    harness->Seconds(4);  // the overlay and any scene switch run out
+  }
 }
 
 TEST_F(PopupsTest, TheResultTellsWhoWonAndHomeGoesBackToTheMenu) {
