@@ -68,6 +68,8 @@ TEST_F(KnifeSceneTest, TheGiftPaysAndCountsDownEightHours) {
   EXPECT_LE(paid, 69);
   EXPECT_EQ(Prefs::GetInt("Player's Apple"), 3 + paid);
   EXPECT_TRUE(Shown("GiftBlackScreen"));
+  harness->Frames(20);
+  Screenshot("knife_gift.png");
   GameManager::nowOverride += kTicksPerSecond;
   harness->Seconds(1.05);
   EXPECT_EQ(TextOf(menu.giftLable), "07:59:59");
@@ -94,6 +96,7 @@ TEST_F(KnifeSceneTest, TheGamesOwnSoundSwitch) {
   EXPECT_EQ(sounds.playedCount(), before);  // silent whatever the shell's sound flag says
   ASSERT_TRUE(harness->Tap("ButtonSetting"));
   EXPECT_TRUE(Shown("SettingPanel"));
+  Screenshot("knife_settings.png");
   ASSERT_TRUE(harness->Tap("RowSoundSwitch"));
   EXPECT_EQ(Prefs::GetInt("GameSound"), 1);
   EXPECT_EQ(sounds.playedCount(), before + 1);  // switching on plays the button clip once
