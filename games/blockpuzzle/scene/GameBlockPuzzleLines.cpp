@@ -1,4 +1,6 @@
 // Full lines and the score (see GameBlockPuzzle.h).
+#include <algorithm>
+
 #include "games/blockpuzzle/rules/Tutorial.h"
 #include "games/blockpuzzle/scene/ClassicHelp_Gameplay.h"
 #include "games/blockpuzzle/scene/DestroyBlock.h"
@@ -87,6 +89,13 @@ Routine GameBlockPuzzle::UpdateScore(int ScoreToUpdate, int, Vec3 Position, bool
       gainMove_.Stop();
       gainFade_.Stop();
       go->transform()->SetPosition(Position);
+      // A gain at the board's edge stays wholly on screen.
+      if (RectTransform* rt = UI::RectOf(go); rt && rt->parentRect()) {
+        const float limit = std::max(0.0f, rt->parentRect()->rect().width / 2 - rt->rect().width / 2);
+        Vec3 at = go->transform()->localPosition;
+        at.x = std::clamp(at.x, -limit, limit);
+        go->transform()->localPosition = at;
+      }
       gain->color.a = 1;
       const Vec3 from = go->transform()->localPosition;
       Ref<GameObject> keep(go);

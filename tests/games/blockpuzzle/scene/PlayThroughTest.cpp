@@ -35,6 +35,10 @@ TEST_F(PlayThroughTest, TheLastFittingPlacementIsShownThenTheGameEndsInTheResult
   EXPECT_EQ(Cell(0, 0)->block->sprite, Game()->BlockHint);
   EXPECT_NEAR(Cell(1, 1)->block->color.a, 0.8f, 1e-4);
   EXPECT_FALSE(Cell(0, 0)->isFilled);
+  Hold(1, 4, 4);
+  Shot("single-fit-hint");
+  Release();
+  harness->Seconds(0.3);
 
   Drop(1, 0, 0);
   EXPECT_TRUE(Game()->IsEndGame);
