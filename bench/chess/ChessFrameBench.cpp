@@ -19,7 +19,9 @@ using chess::ChessTable;
 
 void BM_ChessFrame(benchmark::State& state) {
   std::vector<SceneDefinition> scenes = {{"Home", [](Scene&) {}}, {"Chess", BuildChessScene}};
-  SceneHarness harness(std::move(scenes));
+  SceneHarness::Options options;
+  options.drawEveryFrame = true;  // a frame as the app runs it, drawing included
+  SceneHarness harness(std::move(scenes), options);
   harness.Load("Chess");
   harness.Frames(2);
   chess::ChessHomeController::Instance->OnButton2P("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
