@@ -42,7 +42,10 @@ void GamePlayCrazyArrowManager::OnDestroy() {
   GameManager::isGameOver = false;
 }
 
-void GamePlayCrazyArrowManager::Start() { startGame(); }
+void GamePlayCrazyArrowManager::Start() {
+  if (!instance) instance = this;  // a previous scene's controller may have let go only now
+  startGame();
+}
 
 void GamePlayCrazyArrowManager::startGame() {
   GameManager::_score = 0;
