@@ -75,6 +75,14 @@ void CPool::Setup() {
     cornerWedge_[j] = PreciseAngle(cornerN1_[j], cornerN2_[j]);
   }
   crossings_.reserve(4);
+  // The playing surface with its pocket mouths: the cushion markers' bounds and a ball's width beyond.
+  surfaceMin_ = surfaceMax_ = PointList[0];
+  for (const CVector3& p : PointList) {
+    surfaceMin_ = {std::min(surfaceMin_.x, p.x), std::min(surfaceMin_.y, p.y), 0};
+    surfaceMax_ = {std::max(surfaceMax_.x, p.x), std::max(surfaceMax_.y, p.y), 0};
+  }
+  surfaceMin_ = surfaceMin_ - CVector3{1, 1, 0};
+  surfaceMax_ = surfaceMax_ + CVector3{1, 1, 0};
 }
 
 // The angle between two vectors in the table plane, radians, to double precision.
@@ -302,6 +310,8 @@ void CPool::FixedStep() {
   if (HasBallMoving() || PoolState != EPoolState::Moving) {
     CollisionDetection();
     for (CBall& b : BallList) b.Step(FixedDeltaTime);
+    // Whatever let a ball through, the rack must still end: a ball off the table counts as pocketed.
+    CatchBallsOffTheTable();
     ++StepCount;
     return;
   }
@@ -309,6 +319,35 @@ void CPool::FixedStep() {
   if (OnFinishShoot) OnFinishShoot();
   IsFirstShoot = false;
   IsFirstFall = false;
+}
+
+void CPool::Capture(CBall& B, int hole) {
+  B.Fall(hole, HoleList[hole], FixedDeltaTime);
+  B.LastTouchBall = -1;
+  Pocket.AddBall(B.Id);
+  BallsFall.push_back(B.Id);
+  if (B.Id != kCueBall) {
+    if (TargetId == kTargetOpen && !IsFirstShoot) IsFirstFall = true;
+    BallsInPocket.push_back(B.Id);
+  }
+}
+
+void CPool::CatchBallsOffTheTable() {
+  for (CBall& b : BallList) {
+    if (!b.IsAlive()) continue;
+    const CVector3& p = b.Position;
+    if (p.x >= surfaceMin_.x && p.x <= surfaceMax_.x && p.y >= surfaceMin_.y && p.y <= surfaceMax_.y) continue;
+    int nearest = 0;
+    for (int h = 1; h < kHoleCount; ++h)
+      if ((HoleList[h].Position - p).sqrMagnitude() < (HoleList[nearest].Position - p).sqrMagnitude()) nearest = h;
+    if (Events)
+      Events->OnDebugLog("ball " + std::to_string(b.Id) + " left the table at (" + Num(p.x) + ", " + Num(p.y) +
+                         "); it counts as pocketed in pocket " + std::to_string(nearest));
+    // Dropped into the pocket's middle, so it takes the usual way down to the rail.
+    b.SetPosition(HoleList[nearest].Position);
+    b.Velocity = {0, 0, 0};
+    Capture(b, nearest);
+  }
 }
 
 void CPool::CollisionDetection() {
@@ -322,14 +361,7 @@ void CPool::CollisionDetection() {
       for (int h = 0; h < kHoleCount; ++h) {
         const CHole& hole = HoleList[h];
         if (hole.Captures(P)) {
-          B.Fall(h, hole, dt);
-          B.LastTouchBall = -1;
-          Pocket.AddBall(B.Id);
-          BallsFall.push_back(B.Id);
-          if (B.Id != kCueBall) {
-            if (TargetId == kTargetOpen && !IsFirstShoot) IsFirstFall = true;
-            BallsInPocket.push_back(B.Id);
-          }
+          Capture(B, h);
           break;
         }
       }

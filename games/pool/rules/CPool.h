@@ -112,6 +112,9 @@ class CPool {
   void FixedUpdate();
   void FixedStep();
   void CollisionDetection();
+  // A live ball outside the playing surface after a step (a fault let it through) counts as pocketed in
+  // the nearest pocket, with a log line, so the shot and the rack can end.
+  void CatchBallsOffTheTable();
   bool CheckBallTouchCushion(const CBall& ball, const CVector3& p1, const CVector3& p2, CVector3& newPosition,
                              CVector3& newVelocity) const;
   bool CheckBallTouchCorner(CBall& ball, const CVector3& p, const CVector3& n1, const CVector3& n2,
@@ -127,6 +130,8 @@ class CPool {
 
  private:
   void RackEightBall();
+  // The pocketing bookkeeping: the fall, the rail, the shot's lists of fallen and pocketed balls.
+  void Capture(CBall& ball, int hole);
   void RespotAlongCentreLine(int id, double startX, double stepX, double limitX);
   int RandomRange(int minInclusive, int maxExclusive) const { return common::DrawInRange(Random, minInclusive, maxExclusive); }
   // The cushion test against an offset edge (a, b) with normal n; back is the end of the reverse ray.
@@ -136,7 +141,8 @@ class CPool {
                    CVector3& newPosition, CVector3& newVelocity);
 
   std::vector<CVector3> crossings_;  // reused by the corner test
-  CVector3 lastCornerNormal_{0, 0, 0};  // the corner test's contact normal, for a contact in the same pass
+  CVector3 lastCornerNormal_{0, 0, 0};
+  CVector3 surfaceMin_{-1e9, -1e9, 0}, surfaceMax_{1e9, 1e9, 0};  // a live ball's centre stays inside  // the corner test's contact normal, for a contact in the same pass
   // Derived from PointList at set-up, so each step need not recompute them.
   std::array<CVector3, kMarkerCount - 1> edgeNormal_{}, offsetA_{}, offsetB_{};
   std::array<CVector3, kMarkerCount> cornerN1_{}, cornerN2_{};
