@@ -2,6 +2,7 @@
 #include "games/tilematch/scene/DialogLevels.h"
 #include "games/tilematch/scene/DialogManager.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
 #include "tests/games/tilematch/scene/MorvixSceneFixture.h"
 
@@ -77,6 +78,20 @@ TEST_F(DialogsTest, ThePauseSwitchesFlipTheRecordAndTheLanguageShowsInCapitals) 
   EXPECT_EQ(Data().Language, "German");
   EXPECT_FALSE(Shown("GoChooseLANG"));
   EXPECT_EQ(harness->Find("CanvasPopup/Dialogs/DialogPause/Group/ButtonLANG/Label")->GetComponent<Text>()->text, "GERMAN");
+}
+
+// The shell's banner covers the lowest 115 units of every game scene: the board, the tray, the boosters
+// and each dialog keep what the player needs above it.
+TEST_F(DialogsTest, NothingThePlayerNeedsSitsUnderTheBanner) {
+  StoreLevel(239);  // the fullest board
+  OpenScene();
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{}) << "the board";
+  ASSERT_TRUE(harness->Tap("ButtonPause"));
+  harness->Seconds(0.4);
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{}) << "the pause dialog";
+  ASSERT_TRUE(harness->Tap("CanvasPopup/Dialogs/DialogPause/Group/ButtonResume"));
+  harness->Seconds(0.4);
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{}) << "the level select";
 }
 
 }  // namespace
