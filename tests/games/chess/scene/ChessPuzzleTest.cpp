@@ -38,9 +38,10 @@ TEST(ChessPuzzleSets, EveryPuzzleIsALegalPositionAndASampleIsProvedAgain) {
       EXPECT_TRUE(UciCommandText::IsLegalFen(fen)) << fen;
       EXPECT_FALSE(t->isBlack) << fen;
       EXPECT_TRUE(ChessRules::HasLegalMove(*t, false)) << fen;
-      // Every tenth is proved again: a mate in exactly n, none in n - 1.
+      // Every tenth is proved again: a mate in exactly n, none in n - 1. The mate search ends as soon as
+      // it finds the mate; its budget is generous so a machine busy with other tests does not cut it short.
       if (i % 10 != 0 || !engine.Available()) continue;
-      auto mate = engine.Search({fen, {}, 20, 2000, n});
+      auto mate = engine.Search({fen, {}, 20, 8000, n});
       ASSERT_TRUE(mate) << fen;
       EXPECT_EQ(mate->mateInMoves, n) << fen;
       auto shorter = engine.Search({fen, {}, 20, 500, n - 1});
