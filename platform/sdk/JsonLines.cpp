@@ -3,12 +3,24 @@
 
 #include <chrono>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/store/DataFolder.h"
 
 namespace twelve {
+
+namespace {
+// A file that cannot be written fails at every record; saying so once is enough.
+bool FirstFailure(const std::string& path) {
+  static std::mutex mutex;
+  static std::set<std::string> failed;
+  std::lock_guard lock(mutex);
+  return failed.insert(path).second;
+}
+}  // namespace
 
 long long JsonLines::NowMs() {
   using namespace std::chrono;
@@ -26,7 +38,7 @@ bool JsonLines::Append(const std::string& fileName, const nlohmann::json& record
   out << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   out.flush();
   if (!out) {
-    Log::Error("JsonLines: cannot append to " + fileName);
+    if (FirstFailure(*path)) Log::Error("JsonLines: cannot append to " + *path + " (further failures not logged)");
     return false;
   }
   return true;

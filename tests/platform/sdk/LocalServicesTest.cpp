@@ -36,6 +36,18 @@ TEST_F(LocalServicesTest, AnalyticsEventsBecomeJsonLinesWithTheirParameters) {
   EXPECT_EQ(lines[1]["params"]["count"], 3);
 }
 
+TEST_F(LocalServicesTest, ARecordFileThatCannotBeWrittenIsLoggedOnce) {
+  ASSERT_TRUE(Files::WriteAtomic(dir + "/blocker", "a file"));
+  DataFolder::SetOverride(dir + "/blocker/data");
+  Log::ClearCaptured();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(JsonLines::Append("analytics.jsonl", {{"event", i}}));
+  DataFolder::SetOverride(dir);
+  const std::string log = Log::Captured();
+  const size_t first = log.find("cannot append");
+  EXPECT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find("cannot append", first + 1), std::string::npos) << log;
+}
+
 TEST_F(LocalServicesTest, AttributionHoldsWhatComesBeforeItsStart) {
   LocalAttribution a;
   a.TrackEvent("abc123");
