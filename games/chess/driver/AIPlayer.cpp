@@ -34,12 +34,15 @@ bool IsLegal(const Board& board, Move move) {
 }  // namespace
 
 AIPlayer::AIPlayer(std::shared_ptr<const Board> board, AISettings& settings)
-    : board_(std::move(board)), settings_(settings), book_(BookFor(settings.book)) {
+    : board_(std::move(board)),
+      settings_(settings),
+      settingsLifetime_(settings.Lifetime()),
+      book_(BookFor(settings.book)) {
   abortHandlerId_ = settings_.SubscribeRequestAbortSearch([this] { OnTimeOut(); });
 }
 
 AIPlayer::~AIPlayer() {
-  settings_.UnsubscribeRequestAbortSearch(abortHandlerId_);
+  if (!settingsLifetime_.expired()) settings_.UnsubscribeRequestAbortSearch(abortHandlerId_);
   if (job_) {
     std::lock_guard<std::mutex> lock(job_->mutex);
     job_->request.Cancel();

@@ -53,6 +53,7 @@ class AIPlayer : public Player {
 
   std::shared_ptr<const Board> board_;
   AISettings& settings_;
+  std::weak_ptr<const void> settingsLifetime_;
   std::shared_ptr<const Book> book_;
   std::shared_ptr<SearchJob> job_;
   int abortHandlerId_ = 0;

@@ -35,6 +35,9 @@ class AISettings {
   int SubscribeRequestAbortSearch(std::function<void()> handler);
   void UnsubscribeRequestAbortSearch(int id);
   void RequestAbortSearch();
+  // Expires when this object is destroyed, so a subscriber that outlives it (a player whose scene is
+  // torn down in another order) knows not to unsubscribe.
+  std::weak_ptr<const void> Lifetime() const { return alive_; }
 
   // The three levels played by this engine (0, 1, 2), weakest first:
   //   level 0: one ply, no iterative deepening, no table, promotions to a queen only, book to ply 4.
@@ -54,6 +57,7 @@ class AISettings {
   std::mutex eventMutex_;
   std::vector<std::pair<int, std::function<void()>>> requestAbortSearch_;
   int nextHandlerId_ = 1;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // each object's own, never copied
 
  public:
   AISettings() = default;
