@@ -98,8 +98,14 @@ void SoundController::PlaySoundPickStar() { Play(PickStar, 1, "TileLose"); }
 void SoundController::PlaySoundBreakBlock() { Play(BreakBlock, 1, "TileLose"); }
 
 void SoundController::PlaySoundHockeyHitWall() {
+  // The sound switch is read at each hit: off means silent now, and a run launched with sound off makes
+  // the reusable source at the first hit after the switch is turned on.
+  if (Sound == 0) return;
   AudioSource* source = SourceHitWall.get();
-  if (source && !source->isPlaying()) source->Play();
+  if (!source) source = PlayOneShotClipAt(HockeyHitWall, Vec3{}, static_cast<float>(Sound), "HockeyHitWall");
+  if (!source) return;
+  source->volume = static_cast<float>(Sound);
+  if (!source->isPlaying()) source->Play();
 }
 
 void SoundController::PlayMusic() {

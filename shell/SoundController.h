@@ -56,7 +56,7 @@ class SoundController : public Component {
   void PlaySoundHockeyHitGoal();
   void PlaySoundPickStar();
   void PlaySoundBreakBlock();
-  // Replays the wall-hit source unless it is still playing; its volume is the flag of the first frame.
+  // Replays the wall-hit source unless it is still playing, at the sound flag of the moment (silent at 0).
   void PlaySoundHockeyHitWall();
   void PlaySoundTraDice() {}
   // Loops the music clip at the music volume (nothing calls it).

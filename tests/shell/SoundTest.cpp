@@ -1,5 +1,5 @@
 // The shared sound player: each effect's object name and factor, silence at flag 0, the wall-hit
-// source made once at the first frame, and the recipes behind every clip.
+// source made once and following the sound switch at each hit, and the recipes behind every clip.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -87,10 +87,18 @@ TEST_F(SoundTest, WallHitReusesOneSourceAndDoesNotPileUp) {
   int walls = 0;
   for (auto& c : sound().gameObject()->children()) walls += c->name == "HockeyHitWall";
   EXPECT_EQ(walls, 1);
-  // The volume stays what it was at the first frame.
+}
+
+// The sound switch holds at each hit: silent while off, audible again once it is back on.
+TEST_F(SoundTest, WallHitFollowsTheSoundSwitchAtEachHit) {
+  AudioSource* wall = sound().SourceHitWall.get();
+  ASSERT_NE(wall, nullptr);
   SoundController::Sound = 0;
-  harness->Seconds(0.5);
   sound().PlaySoundHockeyHitWall();
+  EXPECT_FALSE(wall->isPlaying()) << "switched off in the settings";
+  SoundController::Sound = 1;
+  sound().PlaySoundHockeyHitWall();
+  EXPECT_TRUE(wall->isPlaying());
   EXPECT_FLOAT_EQ(wall->volume, 1);
 }
 
@@ -99,12 +107,19 @@ class SilentAtStart : public SoundTest {
   void BeforeHome() override { Prefs::SetInt("Sound", 0); }
 };
 
-TEST_F(SilentAtStart, NoWallHitSourceForTheWholeRun) {
+TEST_F(SilentAtStart, TheWallHitPlaysOnceSoundIsSwitchedOn) {
   EXPECT_EQ(SoundController::Sound, 0);
   EXPECT_FALSE(sound().SourceHitWall);
+  sound().PlaySoundHockeyHitWall();
+  EXPECT_FALSE(sound().SourceHitWall) << "still silent";
   SoundController::Sound = 1;
-  sound().PlaySoundHockeyHitWall();  // nothing to play, nothing breaks
-  EXPECT_FALSE(sound().SourceHitWall);
+  sound().PlaySoundHockeyHitWall();
+  ASSERT_TRUE(sound().SourceHitWall);
+  EXPECT_TRUE(sound().SourceHitWall->isPlaying());
+  sound().PlaySoundHockeyHitWall();
+  int walls = 0;
+  for (auto& c : sound().gameObject()->children()) walls += c->name == "HockeyHitWall";
+  EXPECT_EQ(walls, 1) << "still one reusable source";
 }
 
 TEST(ShellSoundRecipes, EveryClipIsShortAndAudible) {
