@@ -350,8 +350,57 @@ void CPool::CatchBallsOffTheTable() {
   }
 }
 
-void CPool::CollisionDetection() {
+// One ball-to-ball contact of the pass: B (index c) strikes E (index k), k > c.
+void CPool::BallContact(int c, int k) {
   const double dt = FixedDeltaTime;
+  CBall& B = BallList[c];
+  CBall& E = BallList[k];
+  IsTouchBall = true;
+  if (c == kCueBall && FirstTouchId == -1) FirstTouchId = k;
+  B.LastTouchBall = E.Id;
+  E.LastTouchBall = B.Id;
+  const CVector3 vB = B.Velocity;
+  const CVector3 vE = E.Velocity;
+  const CVector3 r = vB - vE;
+  const CVector3 d = E.Position - B.Position;
+  CRay ray(B.Position, r);
+  double h = CVector3::Cross(ray.direction, d).magnitude();
+  double t = 0;
+  double rLen = r.magnitude();
+  if (rLen > 1e-4) {
+    double A = std::fabs(d.sqrMagnitude() - h * h);
+    double C = std::fabs(1 - h * h);
+    t = (std::sqrt(A) - std::sqrt(C)) / rLen - 1e-4;
+    if (t < 0) t = 0;
+  }
+  const CVector3 g = B.Position + vB * t;
+  const CVector3 o = E.Position + vE * t;
+  PlaySound(EPoolSound::Ball, std::min((vB.magnitude() + vE.magnitude()) * 0.5 / 40, 1.0));
+  const double fb = B.Bouncing;
+  const double fi = B.Inertial;
+  if (vB != CVector3(0, 0, 0)) {
+    CVector3 eB = CVector3::Normalize(o - g) * (std::cos(CCommon::GetAngle(o - g, vB)) * vB.magnitude());
+    E.AddForce(eB * fb, dt);
+    B.AddForce(-eB * fb + eB * fi, dt);
+    if (c == kCueBall && !IsBall0Curve) {
+      double spin = Cue.MinSpin + Cue.SpinLevel * (Cue.MaxSpin - Cue.MinSpin) / 11;
+      CVector3 kick = (CQuaternion::AngleAxis(Spin.GetAngle(), {0, 0, 1}) * vB) * Spin.GetRatio() * spin;
+      B.AddForce(kick, dt);
+      IsBall0Curve = true;
+    }
+  }
+  if (vE != CVector3(0, 0, 0)) {
+    CVector3 eE = CVector3::Normalize(g - o) * (std::cos(CCommon::GetAngle(g - o, vE)) * vE.magnitude());
+    B.AddForce(eE * fb, dt);
+    E.AddForce(-eE * fb + eE * fi, dt);
+  }
+}
+
+void CPool::CollisionDetection() {
+  // The pass tests each pair once, at its first ball's turn; a velocity changed after that turn (a
+  // later contact, a cushion) is remembered, so the pair can be tested again once the pass is over.
+  std::array<int, kBallCount> changedAt;
+  changedAt.fill(-1);
   for (int c = 0; c < kBallCount; ++c) {
     CBall& B = BallList[c];
     B.HasTouch = false;
@@ -428,45 +477,8 @@ void CPool::CollisionDetection() {
     for (int k = c + 1; k < kBallCount; ++k) {
       CBall& E = BallList[k];
       if (!B.IsAlive() || !E.IsAlive() || !CheckBallTouchBall(B, E)) continue;
-      IsTouchBall = true;
-      if (c == kCueBall && FirstTouchId == -1) FirstTouchId = k;
-      B.LastTouchBall = E.Id;
-      E.LastTouchBall = B.Id;
-      const CVector3 vB = B.Velocity;
-      const CVector3 vE = E.Velocity;
-      const CVector3 r = vB - vE;
-      const CVector3 d = E.Position - B.Position;
-      CRay ray(B.Position, r);
-      double h = CVector3::Cross(ray.direction, d).magnitude();
-      double t = 0;
-      double rLen = r.magnitude();
-      if (rLen > 1e-4) {
-        double A = std::fabs(d.sqrMagnitude() - h * h);
-        double C = std::fabs(1 - h * h);
-        t = (std::sqrt(A) - std::sqrt(C)) / rLen - 1e-4;
-        if (t < 0) t = 0;
-      }
-      const CVector3 g = B.Position + vB * t;
-      const CVector3 o = E.Position + vE * t;
-      PlaySound(EPoolSound::Ball, std::min((vB.magnitude() + vE.magnitude()) * 0.5 / 40, 1.0));
-      const double fb = B.Bouncing;
-      const double fi = B.Inertial;
-      if (vB != CVector3(0, 0, 0)) {
-        CVector3 eB = CVector3::Normalize(o - g) * (std::cos(CCommon::GetAngle(o - g, vB)) * vB.magnitude());
-        E.AddForce(eB * fb, dt);
-        B.AddForce(-eB * fb + eB * fi, dt);
-        if (c == kCueBall && !IsBall0Curve) {
-          double spin = Cue.MinSpin + Cue.SpinLevel * (Cue.MaxSpin - Cue.MinSpin) / 11;
-          CVector3 kick = (CQuaternion::AngleAxis(Spin.GetAngle(), {0, 0, 1}) * vB) * Spin.GetRatio() * spin;
-          B.AddForce(kick, dt);
-          IsBall0Curve = true;
-        }
-      }
-      if (vE != CVector3(0, 0, 0)) {
-        CVector3 eE = CVector3::Normalize(g - o) * (std::cos(CCommon::GetAngle(g - o, vE)) * vE.magnitude());
-        B.AddForce(eE * fb, dt);
-        E.AddForce(-eE * fb + eE * fi, dt);
-      }
+      BallContact(c, k);
+      changedAt[c] = changedAt[k] = c;
     }
 
     // Cushion and corner results come after the contacts. When a contact of this pass changed the
@@ -483,10 +495,35 @@ void CPool::CollisionDetection() {
     if (useCushion) {
       B.SetPosition(cushionPos);
       B.Velocity = reflectAfterContact(cushionVel, cushionNormal);
+      changedAt[c] = c;
     } else if (hasCorner) {
       B.SetPosition(cornerPos);
       B.Velocity = reflectAfterContact(cornerVel, cornerNormal);
+      changedAt[c] = c;
     }
+  }
+  RetestChangedPairs(changedAt);
+}
+
+// Pairs whose velocities changed after the pair was tested (ball j hit by a later ball, or turned by a
+// cushion, after ball i's turn) would otherwise go unmet until they rest inside each other. They are
+// tested again, in the pass's order, until no new contact is found (a few rounds at most).
+void CPool::RetestChangedPairs(std::array<int, kBallCount>& changedAt) {
+  for (int round = 0; round < 4; ++round) {
+    bool met = false;
+    std::array<int, kBallCount> next = changedAt;
+    for (int i = 0; i < kBallCount; ++i)
+      for (int j = i + 1; j < kBallCount; ++j) {
+        if (changedAt[i] < i && changedAt[j] < i) continue;  // nothing changed since the pair's test
+        CBall& a = BallList[i];
+        CBall& b = BallList[j];
+        if (!a.IsAlive() || !b.IsAlive() || !CheckBallTouchBall(a, b)) continue;
+        BallContact(i, j);
+        next[i] = next[j] = kBallCount;  // both changed again: their pairs are tested in the next round
+        met = true;
+      }
+    if (!met) return;
+    changedAt = next;
   }
 }
 

@@ -132,6 +132,8 @@ class CPool {
   void RackEightBall();
   // The pocketing bookkeeping: the fall, the rail, the shot's lists of fallen and pocketed balls.
   void Capture(CBall& ball, int hole);
+  void BallContact(int c, int k);
+  void RetestChangedPairs(std::array<int, kBallCount>& changedAt);
   void RespotAlongCentreLine(int id, double startX, double stepX, double limitX);
   int RandomRange(int minInclusive, int maxExclusive) const { return common::DrawInRange(Random, minInclusive, maxExclusive); }
   // The cushion test against an offset edge (a, b) with normal n; back is the end of the reverse ray.

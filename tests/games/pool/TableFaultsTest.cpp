@@ -54,6 +54,18 @@ bool OnTable(const CPool& pool, const CBall& b) {
   return inside && nearest >= CBall::Radius - 0.02;
 }
 
+// How far the deepest pair of live balls sits inside each other (0 when none touch).
+double WorstOverlap(const CPool& pool) {
+  double worst = 0;
+  for (int i = 0; i < kBallCount; ++i)
+    for (int j = i + 1; j < kBallCount; ++j) {
+      const CBall &a = pool.BallList[i], &b = pool.BallList[j];
+      if (a.IsAlive() && b.IsAlive())
+        worst = std::max(worst, 2 * CBall::Radius - (a.Position - b.Position).magnitude());
+    }
+  return worst;
+}
+
 TEST(TableFaultsTest, EachOnceBrokenShotStaysOnTheTable) {
   struct Case {
     const char* name;
@@ -61,7 +73,9 @@ TEST(TableFaultsTest, EachOnceBrokenShotStaysOnTheTable) {
   };
   const Case cases[] = {
       {"ball 12 grazing the end of the top cushion by a pocket's jaw",
-       [](CPool& p) { Place(p, 12, {13.399095356802029, 5.166687489524452, 0}, {0.2143, 2.5629, 0}); }},
+       [](CPool& p) {
+         Place(p, 12, {13.399095356802029, 5.166687489524452, 0}, {0.2143, 2.5629, 0});
+       }},
       {"a hard shot from the corner struck with a frame's time, not a step's",
        [](CPool& p) {
          Place(p, kCueBall, {-13.2435, -7.9697, 0});
@@ -87,8 +101,28 @@ TEST(TableFaultsTest, EachOnceBrokenShotStaysOnTheTable) {
       energy = now;
     }
     EXPECT_LT(steps, 2000) << "the shot never came to rest";
-    for (const CBall& b : pool.BallList)
-      if (b.IsAlive()) EXPECT_TRUE(OnTable(pool, b)) << "ball " << b.Id << " at " << b.Position.x << ", " << b.Position.y;
+    for (const CBall& b : pool.BallList) {
+      EXPECT_TRUE(!b.IsAlive() || OnTable(pool, b))
+          << "ball " << b.Id << " at " << b.Position.x << ", " << b.Position.y;
+    }
+  }
+}
+
+// Full-power breaks that ended with two balls resting inside each other: a ball hit late in a pass was
+// never tested against the earlier ones it then ran into.
+TEST(TableFaultsTest, BreaksEndWithNoTwoBallsInsideEachOther) {
+  for (uint64_t seed : {3u, 33u, 36u, 43u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    common::SeededRandom rnd(seed);
+    CPool pool;
+    TableData::Apply(pool);
+    pool.Random = &rnd;
+    pool.PoolMode = EPoolMode::Single2;
+    pool.Reset();
+    pool.SetTableState(CPool::EPoolState::Moving);
+    pool.Shoot(CVector3(1, rnd.Range(-0.05, 0.05), 0) * TableData::kMaxForce, TableData::kFixedDeltaTime);
+    for (int steps = 0; steps < 10000 && pool.PoolState == CPool::EPoolState::Moving; ++steps) pool.FixedUpdate();
+    EXPECT_LE(WorstOverlap(pool), 0.01);
   }
 }
 
@@ -148,12 +182,17 @@ TEST(TableFaultsTest, ASoakOfRandomShotsKeepsTheTableSound) {
         bool kickDue = !pool.IsBall0Curve;
         pool.FixedUpdate();
         double now = Energy(pool);
-        if (!(kickDue && pool.IsBall0Curve)) ASSERT_LE(now, energy + 1e-9) << "step " << steps;
+        if (!(kickDue && pool.IsBall0Curve)) {
+          ASSERT_LE(now, energy + 1e-9) << "step " << steps;
+        }
         energy = now;
       }
       ASSERT_LT(steps, 3000) << "the shot never came to rest";
-      for (const CBall& b : pool.BallList)
-        if (b.IsAlive()) ASSERT_TRUE(OnTable(pool, b)) << "ball " << b.Id << " at " << b.Position.x << ", " << b.Position.y;
+      for (const CBall& b : pool.BallList) {
+        ASSERT_TRUE(!b.IsAlive() || OnTable(pool, b))
+            << "ball " << b.Id << " at " << b.Position.x << ", " << b.Position.y;
+      }
+      ASSERT_LE(WorstOverlap(pool), 0.01);
       if (!pool.BallList[kEightBall].IsAlive()) break;
     }
   }
