@@ -1,12 +1,10 @@
 // Hand-played moves on the board tab and the PGN copy.
 #include "games/chess/devtools/AnalysisBoard.h"
 
-#include <SDL.h>
-
 #include "games/chess/engine/PGNCreator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Clipboard.h"
 
 namespace twelve::chess::devtools {
 
@@ -38,11 +36,7 @@ void AnalysisBoard::FlipBoard() {
 
 std::string AnalysisBoard::CopyPGN() const {
   std::string pgn = PGNCreator::CreatePGN(gameMoves_);
-  if (Graphics::IsHeadless() || !Graphics::IsInitialised()) {
-    Log::Info("PGN copied to the clipboard: " + pgn);
-  } else if (SDL_SetClipboardText(pgn.c_str()) != 0) {
-    Log::Warning(std::string("Could not copy the PGN to the clipboard: ") + SDL_GetError());
-  }
+  if (Clipboard::SetText(pgn)) Log::Info("PGN copied to the clipboard: " + pgn);
   return pgn;
 }
 
