@@ -1,12 +1,12 @@
-// The popup fades its group in and out over 0.3 s through value tweens with named callbacks.
+// The popup fades its content in and out the way most game popups do.
 #include "games/carrom/scene/ResultCarrom.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "games/carrom/scene/CarromTable.h"
+#include "games/common/scene/PopupFade.h"
 #include "platform/core/GameObject.h"
-#include "platform/tween/TableTween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "shell/ShellHooks.h"
@@ -17,12 +17,6 @@ namespace {
 
 void Click() {
   if (SoundController* s = SoundController::Instance.get()) s->PlaySoundClick();
-}
-
-void Fade(GameObject* go, float from, float to, const char* done) {
-  TableTween::Run(go, TableTween::Kind::Value,
-                  TweenOptions().Set("from", from).Set("to", to).Set("duration", 0.3).Set("ease", "linear")
-                      .Set("updateOp", "ChangeAlpha").Set("completeOp", done));
 }
 
 }  // namespace
@@ -46,15 +40,12 @@ void ResultCarrom::Show(int /*result*/, const std::string& nameWin) {
     t->text = upper + " WIN";
     t->color = Color{1, 0.92156863f, 0.015686275f, 1};
   }
-  if (GameObject* c = Content.get()) c->SetActive(true);
-  ChangeAlpha(0);
-  Fade(gameObject(), 0, 1, "DoneShow");
+  PopupFade{Group, Che}.Show(Content.get());
 }
 
 void ResultCarrom::Hide() {
-  if (GameObject* che = Che.get()) che->SetActive(true);
   ChangeAlpha(1);
-  Fade(gameObject(), 1, 0, "DoneHide");
+  PopupFade{Group, Che}.Hide(Content.get());
 }
 
 void ResultCarrom::ChangeAlpha(float value) {

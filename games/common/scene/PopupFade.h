@@ -2,6 +2,8 @@
 // ("Che") takes touches while it fades out.
 #pragma once
 
+#include <functional>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ui/CanvasGroup.h"
@@ -9,12 +11,13 @@
 namespace twelve {
 
 struct PopupFade {
+  static constexpr float kSeconds = 0.3f;
   Ref<CanvasGroup> Group;
   Ref<GameObject> Che;
-  // Shows `root` and fades it in.
-  void Show(GameObject* root);
-  // Fades out, then hides `root`.
-  void Hide(GameObject* root);
+  // Shows `root` (transparent at once) and fades it in, after `delay` seconds.
+  void Show(GameObject* root, float delay = 0);
+  // Fades out, then hides `root` and calls `done` (a popup that acts once it is gone).
+  void Hide(GameObject* root, std::function<void()> done = {});
 };
 
 }  // namespace twelve

@@ -1,8 +1,8 @@
 #include "games/hockey/scene/PauseHockey.h"
 
+#include "games/common/scene/PopupFade.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
-#include "services/AlphaFade.h"
 #include "services/PluginController.h"
 #include "shell/ShellHooks.h"
 
@@ -15,17 +15,16 @@ void PauseHockey::DeclareOperations(OperationTable& ops) {
 }
 
 void PauseHockey::Show() {
-  gameObject()->SetActive(true);
-  if (Che) Che->SetActive(false);
-  ChangeAlpha(0);
-  FadeAlpha(fade_, gameObject(), gameObject(), 0, 1, kFadeSeconds, "DoneShow");
+  PopupFade{Group, Che}.Show(gameObject());
 }
 
 void PauseHockey::Hide(int typeHide) {
-  if (Che) Che->SetActive(true);
   TypeHide = typeHide;
   ChangeAlpha(1);
-  FadeAlpha(fade_, gameObject(), gameObject(), 1, 0, kFadeSeconds, "DoneHide");
+  Ref<PauseHockey> self(this);
+  PopupFade{Group, Che}.Hide(gameObject(), [self] {
+    if (self) self->DoneHide();
+  });
 }
 
 void PauseHockey::ChangeAlpha(float value) {

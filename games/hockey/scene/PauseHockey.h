@@ -4,7 +4,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/tween/Motion.h"
 
 namespace twelve {
 class CanvasGroup;
@@ -14,7 +13,6 @@ namespace twelve::hockey {
 
 class PauseHockey : public Component {
  public:
-  static constexpr float kFadeSeconds = 0.3f;
   Ref<GameObject> Che;
   Ref<CanvasGroup> Group;
   int TypeHide = 0;  // 0 resume, 1 back to the game's menu, 2 home
@@ -30,9 +28,6 @@ class PauseHockey : public Component {
   void OnButtonHome() { Hide(2); }
 
   void DeclareOperations(OperationTable& ops) override;
-
- private:
-  Motion fade_;
 };
 
 }  // namespace twelve::hockey

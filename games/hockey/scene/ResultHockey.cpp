@@ -2,12 +2,12 @@
 
 #include <charconv>
 
+#include "games/common/scene/PopupFade.h"
 #include "games/hockey/scene/HockeyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "services/AlphaFade.h"
 #include "services/PluginController.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
@@ -54,10 +54,7 @@ void ResultHockey::Show(int result, int isCom) {
   }
   SetBoard(result);
   SetButton(result);
-  gameObject()->SetActive(true);
-  if (Che) Che->SetActive(false);
-  ChangeAlpha(0);
-  FadeAlpha(fade_, gameObject(), gameObject(), 0, 1, kFadeSeconds, "DoneShow");
+  PopupFade{Group, Che}.Show(gameObject());
 }
 
 void ResultHockey::SetBoard(int result) {
@@ -71,9 +68,8 @@ void ResultHockey::SetButton(int result) {
 }
 
 void ResultHockey::Hide() {
-  if (Che) Che->SetActive(true);
   ChangeAlpha(1);
-  FadeAlpha(fade_, gameObject(), gameObject(), 1, 0, kFadeSeconds, "DoneHide");
+  PopupFade{Group, Che}.Hide(gameObject());
 }
 
 void ResultHockey::ChangeAlpha(float value) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/core/Object.h"
-#include "platform/tween/Motion.h"
 #include "shell/Result.h"
 
 namespace twelve {
@@ -17,7 +16,6 @@ namespace twelve::hockey {
 
 class ResultHockey : public twelve::Result {
  public:
-  static constexpr float kFadeSeconds = 0.3f;
   static constexpr Color kWinColour{1, 235 / 255.0f, 4 / 255.0f, 1};
 
   Ref<GameObject> Che;
@@ -43,9 +41,6 @@ class ResultHockey : public twelve::Result {
   void OnButtonNext();
 
   void DeclareOperations(OperationTable& ops) override;
-
- private:
-  Motion fade_;
 };
 
 }  // namespace twelve::hockey

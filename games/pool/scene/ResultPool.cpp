@@ -1,12 +1,12 @@
-// The popup fades its group in and out over 0.3 s through value tweens with named callbacks.
+// The popup fades its content in and out the way most game popups do.
 #include "games/pool/scene/ResultPool.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "games/common/scene/PopupFade.h"
 #include "games/pool/scene/PoolTable.h"
 #include "platform/core/GameObject.h"
-#include "platform/tween/TableTween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Style.h"
@@ -41,19 +41,12 @@ void ResultPool::Show(int result, const std::string& nameWin) {
     t->text = upper + " WIN";
     t->color = Color{255 / 255.0f, 235 / 255.0f, 4 / 255.0f, 1};
   }
-  if (GameObject* c = Content.get()) c->SetActive(true);
-  ChangeAlpha(0);
-  TableTween::Run(gameObject(), TableTween::Kind::Value,
-                  TweenOptions().Set("from", 0).Set("to", 1).Set("duration", 0.3).Set("ease", "linear")
-                      .Set("updateOp", "ChangeAlpha").Set("completeOp", "DoneShow"));
+  PopupFade{Group, Che}.Show(Content.get());
 }
 
 void ResultPool::Hide() {
-  if (GameObject* che = Che.get()) che->SetActive(true);
   ChangeAlpha(1);
-  TableTween::Run(gameObject(), TableTween::Kind::Value,
-                  TweenOptions().Set("from", 1).Set("to", 0).Set("duration", 0.3).Set("ease", "linear")
-                      .Set("updateOp", "ChangeAlpha").Set("completeOp", "DoneHide"));
+  PopupFade{Group, Che}.Hide(Content.get());
 }
 
 void ResultPool::ChangeAlpha(float value) {

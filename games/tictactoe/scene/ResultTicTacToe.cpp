@@ -3,13 +3,13 @@
 
 #include <charconv>
 
+#include "games/common/scene/PopupFade.h"
 #include "games/tictactoe/scene/BoardController.h"
 #include "games/tictactoe/scene/MapTicTacToe.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "services/AlphaFade.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
 
@@ -65,10 +65,7 @@ void ResultTicTacToe::Show(int result, int isCom) {
   }
   SetBoard(result);
   SetButton(result);
-  gameObject()->SetActive(true);
-  if (Che) Che->SetActive(false);
-  ChangeAlpha(0);
-  FadeAlpha(fade_, gameObject(), gameObject(), 0, 1, kFadeSeconds, "DoneShow");
+  PopupFade{Group, Che}.Show(gameObject());
 }
 
 void ResultTicTacToe::SetBoard(int result) {
@@ -84,9 +81,8 @@ void ResultTicTacToe::SetButton(int result) {
 }
 
 void ResultTicTacToe::Hide() {
-  if (Che) Che->SetActive(true);
   ChangeAlpha(1);
-  FadeAlpha(fade_, gameObject(), gameObject(), 1, 0, kFadeSeconds, "DoneHide");
+  PopupFade{Group, Che}.Hide(gameObject());
 }
 
 void ResultTicTacToe::ChangeAlpha(float alpha) {

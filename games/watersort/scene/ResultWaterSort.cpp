@@ -1,10 +1,10 @@
 // The water-sort result popup (see ResultWaterSort.h).
 #include "games/watersort/scene/ResultWaterSort.h"
 
+#include "games/common/scene/PopupFade.h"
 #include "games/watersort/scene/GameWaterSort.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/tween/Motions.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "shell/ShellHooks.h"
@@ -25,32 +25,12 @@ void ResultWaterSort::CheckGameOver(int, const std::string&) { Show(); }
 void ResultWaterSort::Show() {
   if (TextResult && !ListStringDone.empty())
     TextResult->text = ListStringDone[Random::Range(0, static_cast<int>(ListStringDone.size()))];
-  gameObject()->SetActive(true);
-  if (Che) Che->SetActive(false);
-  ChangeAlpha(0);
-  Fade(0, 1, kShowDelay, false);
+  PopupFade{Group, Che}.Show(gameObject(), kShowDelay);
 }
 
 void ResultWaterSort::Hide() {
-  if (Che) Che->SetActive(true);
   ChangeAlpha(1);
-  Fade(1, 0, 0, true);
-}
-
-void ResultWaterSort::Fade(float from, float to, float delay, bool hiding) {
-  fade_.Stop();
-  Ref<ResultWaterSort> self(this);
-  fade_ = Motions::Number(from, to, kFadeSeconds, [self](float v) {
-            if (self) self->ChangeAlpha(v);
-          })
-              .After(delay)
-              .Eased(EaseKind::Linear)
-              .OwnedBy(gameObject())
-              .WhenDone([self, hiding] {
-                if (!self) return;
-                if (hiding) self->DoneHide();
-                else self->DoneShow();
-              });
+  PopupFade{Group, Che}.Hide(gameObject());
 }
 
 void ResultWaterSort::ChangeAlpha(float value) {
@@ -61,8 +41,6 @@ void ResultWaterSort::DoneHide() {
   if (Che) Che->SetActive(false);
   gameObject()->SetActive(false);
 }
-
-void ResultWaterSort::OnDestroy() { fade_.Stop(); }
 
 void ResultWaterSort::OnButtonHome() {
   Hide();

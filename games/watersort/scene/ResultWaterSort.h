@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/core/Object.h"
-#include "platform/tween/Motion.h"
 #include "shell/Result.h"
 
 namespace twelve {
@@ -18,7 +17,6 @@ namespace twelve::watersort {
 class ResultWaterSort : public Result {
  public:
   static constexpr float kShowDelay = 0.5f;
-  static constexpr float kFadeSeconds = 0.3f;
 
   Ref<GameObject> Che;
   Ref<CanvasGroup> Group;
@@ -35,12 +33,6 @@ class ResultWaterSort : public Result {
   void OnButtonHome();
   void OnButtonReplay();
   void OnButtonNext();
-
-  void OnDestroy() override;
-
- private:
-  void Fade(float from, float to, float delay, bool hiding);
-  Motion fade_;
 };
 
 }  // namespace twelve::watersort
