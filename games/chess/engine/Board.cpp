@@ -128,6 +128,9 @@ Board& Board::operator=(const Board& other) {
   queens = other.queens;
   knights = other.knights;
   pawns = other.pawns;
+  pieceBitboards = other.pieceBitboards;
+  colourBitboards = other.colourBitboards;
+  allPiecesBitboard = other.allPiecesBitboard;
   LinkPieceLists();
   return *this;
 }
@@ -156,6 +159,9 @@ void Board::Initialize() {
   ColourToMove = Piece::White;
   OpponentColour = Piece::Black;
   ColourToMoveIndex = WhiteIndex;
+  pieceBitboards.fill(0);
+  colourBitboards = {0, 0};
+  allPiecesBitboard = 0;
   for (int c = 0; c < 2; c++) {
     knights[c] = PieceList(knightCapacity);
     pawns[c] = PieceList(pawnCapacity);
@@ -195,8 +201,11 @@ bool Board::LoadPosition(const std::string& fen, std::string* error) {
       } else {
         List(pieceType, pieceColourIndex).AddPieceAtSquare(squareIndex);
       }
+      pieceBitboards[pieceType + pieceColourIndex * 8] |= 1ULL << squareIndex;
+      colourBitboards[pieceColourIndex] |= 1ULL << squareIndex;
     }
   }
+  allPiecesBitboard = colourBitboards[0] | colourBitboards[1];
   EngineTrace::Append("init pos");
 
   WhiteToMove = loadedPosition.whiteToMove;
@@ -238,10 +247,15 @@ void Board::MakeMove(Move move, bool inSearch) {
   bool isPromotion = move.IsPromotion();
   bool isEnPassant = moveFlag == Move::Flag::EnPassantCapture;
 
+  const uint64_t fromBit = 1ULL << moveFrom, toBit = 1ULL << moveTo;
+  const int us8 = ColourToMoveIndex * 8, them8 = opponentColourIndex * 8;
+
   currentGameState |= static_cast<uint32_t>(capturedPieceType) << 8;
   if (capturedPieceType != 0 && !isEnPassant) {
     ZobristKey ^= Zobrist::piecesArray[capturedPieceType][opponentColourIndex][moveTo];
     List(capturedPieceType, opponentColourIndex).RemovePieceAtSquare(moveTo);
+    pieceBitboards[capturedPieceType + them8] ^= toBit;
+    colourBitboards[opponentColourIndex] ^= toBit;
   }
 
   if (movePieceType == Piece::King) {
@@ -266,6 +280,8 @@ void Board::MakeMove(Move move, bool inSearch) {
         Square[epPawnSquare] = 0;
         pawns[opponentColourIndex].RemovePieceAtSquare(epPawnSquare);
         ZobristKey ^= Zobrist::piecesArray[Piece::Pawn][opponentColourIndex][epPawnSquare];
+        pieceBitboards[Piece::Pawn + them8] ^= 1ULL << epPawnSquare;
+        colourBitboards[opponentColourIndex] ^= 1ULL << epPawnSquare;
         break;
       }
       case Move::Flag::Castling: {
@@ -277,6 +293,9 @@ void Board::MakeMove(Move move, bool inSearch) {
         rooks[ColourToMoveIndex].MovePiece(castlingRookFromIndex, castlingRookToIndex);
         ZobristKey ^= Zobrist::piecesArray[Piece::Rook][ColourToMoveIndex][castlingRookFromIndex];
         ZobristKey ^= Zobrist::piecesArray[Piece::Rook][ColourToMoveIndex][castlingRookToIndex];
+        uint64_t rookBits = (1ULL << castlingRookFromIndex) | (1ULL << castlingRookToIndex);
+        pieceBitboards[Piece::Rook + us8] ^= rookBits;
+        colourBitboards[ColourToMoveIndex] ^= rookBits;
         break;
       }
     }
@@ -284,6 +303,10 @@ void Board::MakeMove(Move move, bool inSearch) {
 
   Square[moveTo] = pieceOnTargetSquare;
   Square[moveFrom] = 0;
+  pieceBitboards[movePieceType + us8] ^= fromBit;
+  pieceBitboards[Piece::PieceType(pieceOnTargetSquare) + us8] ^= toBit;
+  colourBitboards[ColourToMoveIndex] ^= fromBit | toBit;
+  allPiecesBitboard = colourBitboards[0] | colourBitboards[1];
 
   if (moveFlag == Move::Flag::PawnTwoForward) {
     int file = BoardRepresentation::FileIndex(moveFrom) + 1;
@@ -364,9 +387,17 @@ void Board::UnmakeMove(Move move, bool inSearch) {
   if (oldEnPassantFile != 0) ZobristKey ^= Zobrist::enPassantFile[oldEnPassantFile];
 
   // An en-passant capture keeps the pawn's whole code in the state; its type is taken out here.
+  const uint64_t fromBit = 1ULL << movedFrom, toBit = 1ULL << movedTo;
+  const int us8 = ColourToMoveIndex * 8, them8 = opponentColourIndex * 8;
+  pieceBitboards[toSquarePieceType + us8] ^= toBit;
+  pieceBitboards[movedPieceType + us8] ^= fromBit;
+  colourBitboards[ColourToMoveIndex] ^= fromBit | toBit;
+
   if (capturedPieceType != 0 && !isEnPassant) {
     ZobristKey ^= Zobrist::piecesArray[capturedPieceType][opponentColourIndex][movedTo];
     List(capturedPieceType, opponentColourIndex).AddPieceAtSquare(movedTo);
+    pieceBitboards[capturedPieceType + them8] ^= toBit;
+    colourBitboards[opponentColourIndex] ^= toBit;
   }
 
   if (movedPieceType == Piece::King) {
@@ -387,6 +418,8 @@ void Board::UnmakeMove(Move move, bool inSearch) {
     Square[epIndex] = Piece::Pawn | OpponentColour;
     pawns[opponentColourIndex].AddPieceAtSquare(epIndex);
     ZobristKey ^= Zobrist::piecesArray[Piece::Pawn][opponentColourIndex][epIndex];
+    pieceBitboards[Piece::Pawn + them8] ^= 1ULL << epIndex;
+    colourBitboards[opponentColourIndex] ^= 1ULL << epIndex;
   } else if (moveFlags == Move::Flag::Castling) {
     bool kingside = movedTo == BoardRepresentation::g1 || movedTo == BoardRepresentation::g8;
     int castlingRookFromIndex = kingside ? movedTo + 1 : movedTo - 2;
@@ -396,7 +429,11 @@ void Board::UnmakeMove(Move move, bool inSearch) {
     rooks[ColourToMoveIndex].MovePiece(castlingRookToIndex, castlingRookFromIndex);
     ZobristKey ^= Zobrist::piecesArray[Piece::Rook][ColourToMoveIndex][castlingRookFromIndex];
     ZobristKey ^= Zobrist::piecesArray[Piece::Rook][ColourToMoveIndex][castlingRookToIndex];
+    uint64_t rookBits = (1ULL << castlingRookFromIndex) | (1ULL << castlingRookToIndex);
+    pieceBitboards[Piece::Rook + us8] ^= rookBits;
+    colourBitboards[ColourToMoveIndex] ^= rookBits;
   }
+  allPiecesBitboard = colourBitboards[0] | colourBitboards[1];
 
   gameStateHistory.pop_back();
   currentGameState = gameStateHistory.back();

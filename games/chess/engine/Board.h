@@ -52,6 +52,13 @@ class Board {
   // Indexed by piece type + 8 x colour index; unused slots share one empty list.
   std::array<PieceList*, 16> allPieceLists{};
 
+  // Occupancy kept in step with `Square` by load, make and unmake, so the move generator finds blockers
+  // with a bit scan instead of walking squares: per piece (type + 8 x colour index, kings included), per
+  // colour index, and all pieces.
+  std::array<uint64_t, 16> pieceBitboards{};
+  std::array<uint64_t, 2> colourBitboards{};
+  uint64_t allPiecesBitboard = 0;
+
   Board();
   Board(const Board& other);
   Board& operator=(const Board& other);

@@ -10,6 +10,9 @@ namespace {
 constexpr const auto& directionOffsets = PrecomputedMoveData::directionOffsets;
 }  // namespace
 
+int MoveGenerator::LowestSquare(uint64_t squares) { return __builtin_ctzll(squares); }
+int MoveGenerator::HighestSquare(uint64_t squares) { return 63 - __builtin_clzll(squares); }
+
 MoveGenerator::MoveGenerator() : pre_(&PrecomputedMoveData::Get()) {}
 
 MoveList MoveGenerator::GenerateMoves(const Board& b, bool includeQuietMoves) {
@@ -63,12 +66,15 @@ bool MoveGenerator::IsMovingAlongRay(int rayDir, int startSquare, int targetSqua
 }
 
 void MoveGenerator::GenerateKingMoves() {
-  const auto& kingMoves = pre_->kingMoves[friendlyKingSquare];
-  for (uint8_t target : kingMoves) {
-    int targetSquare = target;
-    int pieceOnTargetSquare = board->Square[targetSquare];
-    if (Piece::IsColour(pieceOnTargetSquare, friendlyColour)) continue;
-    bool isCapture = Piece::IsColour(pieceOnTargetSquare, opponentColour);
+  const uint64_t friendly = board->colourBitboards[friendlyColourIndex];
+  const uint64_t enemy = board->colourBitboards[opponentColourIndex];
+  const uint64_t occupied = board->allPiecesBitboard;
+  const int numSteps = pre_->numKingSteps[friendlyKingSquare];
+  const auto& steps = pre_->kingSteps[friendlyKingSquare];
+  for (int i = 0; i < numSteps; i++) {
+    int targetSquare = steps[i];
+    if (BitBoardUtility::ContainsSquare(friendly, targetSquare)) continue;
+    bool isCapture = BitBoardUtility::ContainsSquare(enemy, targetSquare);
     if (!isCapture) {
       // A quiet step cannot be on the check ray: that ray is attacked through the king.
       if (!genQuiets || SquareIsInCheckRay(targetSquare)) continue;
@@ -80,15 +86,14 @@ void MoveGenerator::GenerateKingMoves() {
       if ((targetSquare == BoardRepresentation::f1 || targetSquare == BoardRepresentation::f8) &&
           HasKingsideCastleRight()) {
         int castleKingsideSquare = targetSquare + 1;
-        if (board->Square[castleKingsideSquare] == Piece::None &&
-            !BitBoardUtility::ContainsSquare(opponentAttackMap, castleKingsideSquare)) {
+        if (!BitBoardUtility::ContainsSquare(occupied | opponentAttackMap, castleKingsideSquare)) {
           moves->Add(Move(friendlyKingSquare, castleKingsideSquare, Move::Flag::Castling));
         }
       } else if ((targetSquare == BoardRepresentation::d1 || targetSquare == BoardRepresentation::d8) &&
                  HasQueensideCastleRight()) {
         int castleQueensideSquare = targetSquare - 1;
-        if (board->Square[castleQueensideSquare] == Piece::None && board->Square[castleQueensideSquare - 1] == Piece::None &&
-            !BitBoardUtility::ContainsSquare(opponentAttackMap, castleQueensideSquare)) {
+        if (!BitBoardUtility::ContainsSquare(occupied | opponentAttackMap, castleQueensideSquare) &&
+            !BitBoardUtility::ContainsSquare(occupied, castleQueensideSquare - 1)) {
           moves->Add(Move(friendlyKingSquare, castleQueensideSquare, Move::Flag::Castling));
         }
       }
@@ -109,20 +114,18 @@ void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex
   bool isPinned = IsPinned(startSquare);
   // A pinned piece cannot block or capture a checker.
   if (inCheck && isPinned) return;
-  const auto& edge = pre_->numSquaresToEdge[startSquare];
+  const uint64_t occupied = board->allPiecesBitboard;
   for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
-    int currentDirOffset = directionOffsets[directionIndex];
-    if (isPinned && !IsMovingAlongRay(currentDirOffset, friendlyKingSquare, startSquare)) continue;
-    for (int n = 0; n < edge[directionIndex]; n++) {
-      int targetSquare = startSquare + currentDirOffset * (n + 1);
-      int targetSquarePiece = board->Square[targetSquare];
-      if (Piece::IsColour(targetSquarePiece, friendlyColour)) break;
-      bool isCapture = targetSquarePiece != Piece::None;
-      bool movePreventsCheck = SquareIsInCheckRay(targetSquare);
-      if (movePreventsCheck || !inCheck) {
-        if (genQuiets || isCapture) moves->Add(Move(startSquare, targetSquare));
+    if (isPinned && !IsMovingAlongRay(directionOffsets[directionIndex], friendlyKingSquare, startSquare)) continue;
+    // Up to the first piece in this direction; in check a line crosses the check ray at most once, so the
+    // mask leaves exactly the one square that blocks or captures.
+    uint64_t targets = RayAttacks(startSquare, directionIndex, occupied) & legalTargets_;
+    if (PrecomputedMoveData::directionIsPositive[directionIndex]) {
+      for (; targets != 0; targets &= targets - 1) moves->Add(Move(startSquare, LowestSquare(targets)));
+    } else {
+      for (; targets != 0; targets ^= 1ULL << HighestSquare(targets)) {
+        moves->Add(Move(startSquare, HighestSquare(targets)));
       }
-      if (isCapture || movePreventsCheck) break;
     }
   }
 }
@@ -132,82 +135,127 @@ void MoveGenerator::GenerateKnightMoves() {
   for (int i = 0; i < myKnights.Count(); i++) {
     int startSquare = myKnights[i];
     if (IsPinned(startSquare)) continue;
-    for (uint8_t target : pre_->knightMoves[startSquare]) {
-      int targetSquare = target;
-      int targetSquarePiece = board->Square[targetSquare];
-      bool isCapture = Piece::IsColour(targetSquarePiece, opponentColour);
-      if (genQuiets || isCapture) {
-        if (Piece::IsColour(targetSquarePiece, friendlyColour) || (inCheck && !SquareIsInCheckRay(targetSquare))) {
-          continue;
-        }
-        moves->Add(Move(startSquare, targetSquare));
-      }
+    uint64_t targets = pre_->knightAttackBitboards[startSquare] & legalTargets_;
+    if (targets == 0) continue;
+    const auto& jumps = pre_->knightJumps[startSquare];
+    const int numJumps = pre_->numKnightJumps[startSquare];
+    for (int j = 0; j < numJumps; j++) {
+      moves->AddIf(Move(startSquare, jumps[j]), BitBoardUtility::ContainsSquare(targets, jumps[j]));
     }
   }
 }
 
 void MoveGenerator::GeneratePawnMoves() {
   const PieceList& myPawns = board->pawns[friendlyColourIndex];
-  int pawnOffset = friendlyColour == Piece::White ? 8 : -8;
-  int startRank = board->WhiteToMove ? 1 : 6;
-  int finalRankBeforePromotion = board->WhiteToMove ? 6 : 1;
+  const bool white = board->WhiteToMove;
+  const int pawnOffset = white ? 8 : -8;
+  const uint64_t pawnBits = board->pieceBitboards[Piece::Pawn + friendlyColourIndex * 8];
+  const uint64_t empty = ~board->allPiecesBitboard;
+  const uint64_t checkMask = inCheck ? checkRayBitmask : ~0ULL;
+  const uint64_t captureMask = board->colourBitboards[opponentColourIndex] & checkMask;
+  constexpr uint64_t fileA = 0x0101010101010101ULL, fileH = 0x8080808080808080ULL;
+
+  // Every target of the ordinary pawns at once: bit t says the pawn behind t (one or two steps back, or
+  // diagonally back) may move there. Pinned pawns, pawns about to promote and pawns that can take en
+  // passant go the long way below.
+  uint64_t single, twoForward, captureWest, captureEast, slowPawns;
+  if (white) {
+    single = (pawnBits << 8) & empty;
+    twoForward = ((single & 0x0000000000FF0000ULL) << 8) & empty & checkMask;
+    captureWest = ((pawnBits & ~fileA) << 7) & captureMask;
+    captureEast = ((pawnBits & ~fileH) << 9) & captureMask;
+    slowPawns = 0x00FF000000000000ULL;
+  } else {
+    single = (pawnBits >> 8) & empty;
+    twoForward = ((single & 0x0000FF0000000000ULL) >> 8) & empty & checkMask;
+    captureWest = ((pawnBits & ~fileA) >> 9) & captureMask;
+    captureEast = ((pawnBits & ~fileH) >> 7) & captureMask;
+    slowPawns = 0x000000000000FF00ULL;
+  }
+  single &= checkMask;
+  if (!genQuiets) single = twoForward = 0;
+  const int westOffset = white ? 7 : -9, eastOffset = white ? 9 : -7;
 
   int enPassantFile = static_cast<int>((board->currentGameState >> 4) & 15) - 1;
   int enPassantSquare = -1;
-  if (enPassantFile != -1) enPassantSquare = 8 * (board->WhiteToMove ? 5 : 2) + enPassantFile;
+  if (enPassantFile != -1) {
+    enPassantSquare = 8 * (white ? 5 : 2) + enPassantFile;
+    slowPawns |= pre_->pawnAttackBitboards[enPassantSquare][opponentColourIndex];
+  }
+  slowPawns |= pinRayBitmask;
 
-  const auto& attackDirections = PrecomputedMoveData::pawnAttackDirections[friendlyColourIndex];
   for (int i = 0; i < myPawns.Count(); i++) {
     int startSquare = myPawns[i];
-    int rank = BoardRepresentation::RankIndex(startSquare);
-    bool oneStepFromPromotion = rank == finalRankBeforePromotion;
+    if (BitBoardUtility::ContainsSquare(slowPawns, startSquare)) {
+      GeneratePawnMovesOneByOne(startSquare, enPassantSquare);
+      continue;
+    }
+    int squareOneForward = startSquare + pawnOffset;
+    moves->AddIf(Move(startSquare, squareOneForward), BitBoardUtility::ContainsSquare(single, squareOneForward));
+    int squareTwoForward = squareOneForward + pawnOffset;
+    moves->AddIf(Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward),
+                 BitBoardUtility::ContainsSquare(twoForward, squareTwoForward));
+    int west = startSquare + westOffset, east = startSquare + eastOffset;
+    moves->AddIf(Move(startSquare, west), BitBoardUtility::ContainsSquare(captureWest, west));
+    moves->AddIf(Move(startSquare, east), BitBoardUtility::ContainsSquare(captureEast, east));
+  }
+}
 
-    if (genQuiets) {
-      int squareOneForward = startSquare + pawnOffset;
-      if (board->Square[squareOneForward] == Piece::None) {
-        if (!IsPinned(startSquare) || IsMovingAlongRay(pawnOffset, startSquare, friendlyKingSquare)) {
-          if (!inCheck || SquareIsInCheckRay(squareOneForward)) {
-            if (oneStepFromPromotion) {
-              MakePromotionMoves(startSquare, squareOneForward);
-            } else {
-              moves->Add(Move(startSquare, squareOneForward));
-            }
+void MoveGenerator::GeneratePawnMovesOneByOne(int startSquare, int enPassantSquare) {
+  const int pawnOffset = friendlyColour == Piece::White ? 8 : -8;
+  const int startRank = board->WhiteToMove ? 1 : 6;
+  const int finalRankBeforePromotion = board->WhiteToMove ? 6 : 1;
+  const uint64_t occupied = board->allPiecesBitboard;
+  const uint64_t enemy = board->colourBitboards[opponentColourIndex];
+  const auto& attackDirections = PrecomputedMoveData::pawnAttackDirections[friendlyColourIndex];
+
+  int rank = BoardRepresentation::RankIndex(startSquare);
+  bool oneStepFromPromotion = rank == finalRankBeforePromotion;
+
+  if (genQuiets) {
+    int squareOneForward = startSquare + pawnOffset;
+    if (!BitBoardUtility::ContainsSquare(occupied, squareOneForward)) {
+      if (!IsPinned(startSquare) || IsMovingAlongRay(pawnOffset, startSquare, friendlyKingSquare)) {
+        if (!inCheck || SquareIsInCheckRay(squareOneForward)) {
+          if (oneStepFromPromotion) {
+            MakePromotionMoves(startSquare, squareOneForward);
+          } else {
+            moves->Add(Move(startSquare, squareOneForward));
           }
-          if (rank == startRank) {
-            int squareTwoForward = squareOneForward + pawnOffset;
-            if (board->Square[squareTwoForward] == Piece::None) {
-              if (!inCheck || SquareIsInCheckRay(squareTwoForward)) {
-                moves->Add(Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward));
-              }
+        }
+        if (rank == startRank) {
+          int squareTwoForward = squareOneForward + pawnOffset;
+          if (!BitBoardUtility::ContainsSquare(occupied, squareTwoForward)) {
+            if (!inCheck || SquareIsInCheckRay(squareTwoForward)) {
+              moves->Add(Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward));
             }
           }
         }
       }
     }
+  }
 
-    for (int j = 0; j < 2; j++) {
-      int dir = attackDirections[j];
-      if (pre_->numSquaresToEdge[startSquare][dir] == 0) continue;
-      int pawnCaptureDir = directionOffsets[dir];
-      int targetSquare = startSquare + pawnCaptureDir;
-      int targetPiece = board->Square[targetSquare];
+  for (int j = 0; j < 2; j++) {
+    int dir = attackDirections[j];
+    if (pre_->numSquaresToEdge[startSquare][dir] == 0) continue;
+    int pawnCaptureDir = directionOffsets[dir];
+    int targetSquare = startSquare + pawnCaptureDir;
 
-      if (IsPinned(startSquare) && !IsMovingAlongRay(pawnCaptureDir, friendlyKingSquare, startSquare)) continue;
+    if (IsPinned(startSquare) && !IsMovingAlongRay(pawnCaptureDir, friendlyKingSquare, startSquare)) continue;
 
-      if (Piece::IsColour(targetPiece, opponentColour)) {
-        if (inCheck && !SquareIsInCheckRay(targetSquare)) continue;
-        if (oneStepFromPromotion) {
-          MakePromotionMoves(startSquare, targetSquare);
-        } else {
-          moves->Add(Move(startSquare, targetSquare));
-        }
+    if (BitBoardUtility::ContainsSquare(enemy, targetSquare)) {
+      if (inCheck && !SquareIsInCheckRay(targetSquare)) continue;
+      if (oneStepFromPromotion) {
+        MakePromotionMoves(startSquare, targetSquare);
+      } else {
+        moves->Add(Move(startSquare, targetSquare));
       }
+    }
 
-      if (targetSquare == enPassantSquare) {
-        int epCapturedPawnSquare = targetSquare + (board->WhiteToMove ? -8 : 8);
-        if (!InCheckAfterEnPassant(startSquare, targetSquare, epCapturedPawnSquare)) {
-          moves->Add(Move(startSquare, targetSquare, Move::Flag::EnPassantCapture));
-        }
+    if (targetSquare == enPassantSquare) {
+      int epCapturedPawnSquare = targetSquare + (board->WhiteToMove ? -8 : 8);
+      if (!InCheckAfterEnPassant(startSquare, targetSquare, epCapturedPawnSquare)) {
+        moves->Add(Move(startSquare, targetSquare, Move::Flag::EnPassantCapture));
       }
     }
   }
@@ -224,109 +272,107 @@ void MoveGenerator::MakePromotionMoves(int fromSquare, int toSquare) {
   }
 }
 
-void MoveGenerator::GenSlidingAttackMap() {
-  opponentSlidingAttackMap = 0;
-  const PieceList& enemyRooks = board->rooks[opponentColourIndex];
-  for (int i = 0; i < enemyRooks.Count(); i++) UpdateSlidingAttackPiece(enemyRooks[i], 0, 4);
-  const PieceList& enemyQueens = board->queens[opponentColourIndex];
-  for (int i = 0; i < enemyQueens.Count(); i++) UpdateSlidingAttackPiece(enemyQueens[i], 0, 8);
-  const PieceList& enemyBishops = board->bishops[opponentColourIndex];
-  for (int i = 0; i < enemyBishops.Count(); i++) UpdateSlidingAttackPiece(enemyBishops[i], 4, 8);
-}
-
-void MoveGenerator::UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex) {
-  const auto& edge = pre_->numSquaresToEdge[startSquare];
-  for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
-    int currentDirOffset = directionOffsets[directionIndex];
-    for (int n = 0; n < edge[directionIndex]; n++) {
-      int targetSquare = startSquare + currentDirOffset * (n + 1);
-      int targetSquarePiece = board->Square[targetSquare];
-      opponentSlidingAttackMap |= 1ULL << targetSquare;
-      // The attack runs through the friendly king, so it cannot step back along the ray.
-      if (targetSquare != friendlyKingSquare && targetSquarePiece != Piece::None) break;
-    }
-  }
+uint64_t MoveGenerator::RayAttacks(int square, int dir, uint64_t occupied) const {
+  uint64_t ray = pre_->rayMasks[square][dir];
+  uint64_t blockers = ray & occupied;
+  if (blockers == 0) return ray;
+  int first = PrecomputedMoveData::directionIsPositive[dir] ? LowestSquare(blockers) : HighestSquare(blockers);
+  return ray ^ pre_->rayMasks[first][dir];
 }
 
 void MoveGenerator::CalculateAttackData() {
-  GenSlidingAttackMap();
-  const auto& edge = pre_->numSquaresToEdge[friendlyKingSquare];
-  int startDirIndex = 0;
-  int endDirIndex = 8;
-  if (board->queens[opponentColourIndex].Count() == 0) {
-    startDirIndex = board->rooks[opponentColourIndex].Count() > 0 ? 0 : 4;
-    endDirIndex = board->bishops[opponentColourIndex].Count() > 0 ? 8 : 4;
+  const int opp8 = opponentColourIndex * 8;
+  const uint64_t occupied = board->allPiecesBitboard;
+  const uint64_t friendly = board->colourBitboards[friendlyColourIndex];
+  const uint64_t queens = board->pieceBitboards[Piece::Queen + opp8];
+  const uint64_t orthogonalSliders = board->pieceBitboards[Piece::Rook + opp8] | queens;
+  const uint64_t diagonalSliders = board->pieceBitboards[Piece::Bishop + opp8] | queens;
+
+  // The sliders' reach runs through the friendly king, so it cannot step back along a ray that checks it.
+  opponentSlidingAttackMap = 0;
+  const uint64_t occupiedWithoutKing = occupied & ~(1ULL << friendlyKingSquare);
+  for (uint64_t b = orthogonalSliders; b != 0; b &= b - 1) {
+    int square = LowestSquare(b);
+    for (int dir = 0; dir < 4; dir++) opponentSlidingAttackMap |= RayAttacks(square, dir, occupiedWithoutKing);
+  }
+  for (uint64_t b = diagonalSliders; b != 0; b &= b - 1) {
+    int square = LowestSquare(b);
+    for (int dir = 4; dir < 8; dir++) opponentSlidingAttackMap |= RayAttacks(square, dir, occupiedWithoutKing);
   }
 
+  // Pins and sliding checks: the first piece out from the king in each direction, and behind a friendly
+  // one the next.
+  int startDirIndex = 0;
+  int endDirIndex = 8;
+  if (queens == 0) {
+    startDirIndex = orthogonalSliders != 0 ? 0 : 4;
+    endDirIndex = diagonalSliders != 0 ? 8 : 4;
+  }
+  const auto& kingRays = pre_->rayMasks[friendlyKingSquare];
   for (int dir = startDirIndex; dir < endDirIndex; dir++) {
-    bool isDiagonal = dir > 3;
-    int n = edge[dir];
-    int directionOffset = directionOffsets[dir];
-    bool isFriendlyPieceAlongRay = false;
-    uint64_t rayMask = 0;
-
-    for (int i = 0; i < n; i++) {
-      int squareIndex = friendlyKingSquare + directionOffset * (i + 1);
-      rayMask |= 1ULL << squareIndex;
-      int piece = board->Square[squareIndex];
-      if (piece != Piece::None) {
-        if (Piece::IsColour(piece, friendlyColour)) {
-          if (!isFriendlyPieceAlongRay) {
-            isFriendlyPieceAlongRay = true;
-          } else {
-            break;  // a second friendly piece: no pin along this ray
-          }
-        } else {
-          int pieceType = Piece::PieceType(piece);
-          if ((isDiagonal && Piece::IsBishopOrQueen(pieceType)) || (!isDiagonal && Piece::IsRookOrQueen(pieceType))) {
-            if (isFriendlyPieceAlongRay) {
-              pinsExistInPosition = true;
-              pinRayBitmask |= rayMask;
-            } else {
-              checkRayBitmask |= rayMask;
-              inDoubleCheck = inCheck;
-              inCheck = true;
-            }
-          }
-          break;  // any other opponent piece blocks the ray
-        }
+    uint64_t blockers = kingRays[dir] & occupied;
+    if (blockers == 0) continue;
+    const bool positive = PrecomputedMoveData::directionIsPositive[dir];
+    const uint64_t sliders = dir < 4 ? orthogonalSliders : diagonalSliders;
+    int first = positive ? LowestSquare(blockers) : HighestSquare(blockers);
+    if (BitBoardUtility::ContainsSquare(friendly, first)) {
+      uint64_t behind = blockers & pre_->rayMasks[first][dir];
+      if (behind == 0) continue;
+      int second = positive ? LowestSquare(behind) : HighestSquare(behind);
+      if (BitBoardUtility::ContainsSquare(sliders, second)) {
+        pinsExistInPosition = true;
+        pinRayBitmask |= kingRays[dir] ^ pre_->rayMasks[second][dir];
       }
+    } else if (BitBoardUtility::ContainsSquare(sliders, first)) {
+      checkRayBitmask |= kingRays[dir] ^ pre_->rayMasks[first][dir];
+      inDoubleCheck = inCheck;
+      inCheck = true;
     }
     if (inDoubleCheck) break;
   }
 
   const PieceList& opponentKnights = board->knights[opponentColourIndex];
+  const uint64_t knightBits = board->pieceBitboards[Piece::Knight + opp8];
   opponentKnightAttacks = 0;
-  bool isKnightCheck = false;
-  for (int knightIndex = 0; knightIndex < opponentKnights.Count(); knightIndex++) {
-    int startSquare = opponentKnights[knightIndex];
-    opponentKnightAttacks |= pre_->knightAttackBitboards[startSquare];
-    if (!isKnightCheck && BitBoardUtility::ContainsSquare(opponentKnightAttacks, friendlyKingSquare)) {
-      isKnightCheck = true;
-      inDoubleCheck = inCheck;
-      inCheck = true;
-      checkRayBitmask |= 1ULL << startSquare;
-    }
+  for (uint64_t b = knightBits; b != 0; b &= b - 1) opponentKnightAttacks |= pre_->knightAttackBitboards[LowestSquare(b)];
+  uint64_t knightCheckers = pre_->knightAttackBitboards[friendlyKingSquare] & knightBits;
+  if (knightCheckers != 0) {
+    inDoubleCheck = inCheck;
+    inCheck = true;
+    checkRayBitmask |= 1ULL << FirstListedOn(opponentKnights, knightCheckers);
   }
 
   const PieceList& opponentPawns = board->pawns[opponentColourIndex];
-  opponentPawnAttackMap = 0;
-  bool isPawnCheck = false;
-  for (int pawnIndex = 0; pawnIndex < opponentPawns.Count(); pawnIndex++) {
-    int pawnSquare = opponentPawns[pawnIndex];
-    uint64_t pawnAttacks = pre_->pawnAttackBitboards[pawnSquare][opponentColourIndex];
-    opponentPawnAttackMap |= pawnAttacks;
-    if (!isPawnCheck && BitBoardUtility::ContainsSquare(pawnAttacks, friendlyKingSquare)) {
-      isPawnCheck = true;
-      inDoubleCheck = inCheck;
-      inCheck = true;
-      checkRayBitmask |= 1ULL << pawnSquare;
-    }
+  const uint64_t pawnBits = board->pieceBitboards[Piece::Pawn + opp8];
+  constexpr uint64_t fileA = 0x0101010101010101ULL, fileH = 0x8080808080808080ULL;
+  if (opponentColourIndex == Board::WhiteIndex) {
+    opponentPawnAttackMap = ((pawnBits & ~fileA) << 7) | ((pawnBits & ~fileH) << 9);
+  } else {
+    opponentPawnAttackMap = ((pawnBits & ~fileA) >> 9) | ((pawnBits & ~fileH) >> 7);
+  }
+  // An enemy pawn attacks the king from where a friendly pawn on the king's square would attack.
+  uint64_t pawnCheckers = pre_->pawnAttackBitboards[friendlyKingSquare][friendlyColourIndex] & pawnBits;
+  if (pawnCheckers != 0) {
+    inDoubleCheck = inCheck;
+    inCheck = true;
+    checkRayBitmask |= 1ULL << FirstListedOn(opponentPawns, pawnCheckers);
   }
 
   int enemyKingSquare = board->KingSquare[opponentColourIndex];
   opponentAttackMapNoPawns = opponentSlidingAttackMap | opponentKnightAttacks | pre_->kingAttackBitboards[enemyKingSquare];
   opponentAttackMap = opponentAttackMapNoPawns | opponentPawnAttackMap;
+
+  legalTargets_ = ~friendly & (inCheck ? checkRayBitmask : ~0ULL) &
+                  (genQuiets ? ~0ULL : board->colourBitboards[opponentColourIndex]);
+}
+
+int MoveGenerator::FirstListedOn(const PieceList& list, uint64_t squares) {
+  // Two pieces of one kind giving check only arise from a set-up position; the list decides which counts.
+  if ((squares & (squares - 1)) == 0) return LowestSquare(squares);
+  for (int i = 0; i < list.Count(); i++) {
+    if (BitBoardUtility::ContainsSquare(squares, list[i])) return list[i];
+  }
+  return LowestSquare(squares);
 }
 
 bool MoveGenerator::InCheckAfterEnPassant(int startSquare, int targetSquare, int epCapturedPawnSquare) {

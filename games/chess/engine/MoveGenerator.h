@@ -42,13 +42,18 @@ class MoveGenerator {
  private:
   void Init();
   void CalculateAttackData();
-  void GenSlidingAttackMap();
-  void UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex);
+  // The squares a slider on `square` reaches in direction `dir`, up to and including the first piece.
+  uint64_t RayAttacks(int square, int dir, uint64_t occupied) const;
+  static int LowestSquare(uint64_t squares);
+  static int HighestSquare(uint64_t squares);
+  // Of `squares` (all holding pieces of `list`), the one listed first.
+  static int FirstListedOn(const PieceList& list, uint64_t squares);
   void GenerateKingMoves();
   void GenerateSlidingMoves();
   void GenerateSlidingPieceMoves(int startSquare, int startDirIndex, int endDirIndex);
   void GenerateKnightMoves();
   void GeneratePawnMoves();
+  void GeneratePawnMovesOneByOne(int startSquare, int enPassantSquare);
   void MakePromotionMoves(int fromSquare, int toSquare);
   bool InCheckAfterEnPassant(int startSquare, int targetSquare, int epCapturedPawnSquare);
 
@@ -64,6 +69,9 @@ class MoveGenerator {
   bool pinsExistInPosition = false;
   uint64_t checkRayBitmask = 0;
   uint64_t pinRayBitmask = 0;
+  // Where a non-king piece may move or capture: not a friendly square, on the check ray when in check,
+  // an enemy square when only captures are asked for.
+  uint64_t legalTargets_ = 0;
   bool genQuiets = true;
   const Board* board = nullptr;
   const PrecomputedMoveData* pre_;

@@ -16,6 +16,12 @@ class MoveList {
   void Add(Move m) {
     if (count_ < capacity) moves_[count_++] = m;
   }
+  // Adds `m` when `keep`, without a branch: the move is always written, the count only advances when kept
+  // (a full list writes into a spare slot past the end).
+  void AddIf(Move m, bool keep) {
+    moves_[count_] = m;
+    count_ += static_cast<int>(keep & (count_ < capacity));
+  }
   void Clear() { count_ = 0; }
   int Count() const { return count_; }
   int size() const { return count_; }
@@ -28,7 +34,7 @@ class MoveList {
   const Move* end() const { return moves_.data() + count_; }
 
  private:
-  std::array<Move, capacity> moves_;
+  std::array<Move, capacity + 1> moves_;
   int count_ = 0;
 };
 

@@ -77,6 +77,16 @@ PrecomputedMoveData::PrecomputedMoveData() {
       }
     }
     queenMoves[square] = rookMoves[square] | bishopMoves[square];
+
+    for (int dir = 0; dir < 8; dir++) {
+      for (int n = 0; n < numSquaresToEdge[square][dir]; n++) {
+        rayMasks[square][dir] |= 1ULL << (square + directionOffsets[dir] * (n + 1));
+      }
+    }
+    numKnightJumps[square] = static_cast<uint8_t>(knightMoves[square].size());
+    for (size_t i = 0; i < knightMoves[square].size(); i++) knightJumps[square][i] = knightMoves[square][i];
+    numKingSteps[square] = static_cast<uint8_t>(kingMoves[square].size());
+    for (size_t i = 0; i < kingMoves[square].size(); i++) kingSteps[square][i] = kingMoves[square][i];
   }
 
   for (int i = 0; i < 127; i++) {

@@ -24,6 +24,16 @@ struct PrecomputedMoveData {
   std::array<uint64_t, 64> knightAttackBitboards{};
   std::array<std::array<uint64_t, 2>, 64> pawnAttackBitboards{};
 
+  // The squares from a square to the board edge in one direction, the square itself excluded.
+  std::array<std::array<uint64_t, 8>, 64> rayMasks{};
+  // Directions 0, 3, 4, 6 run towards higher square indices: their nearest square is the lowest bit.
+  static constexpr std::array<bool, 8> directionIsPositive = {true, false, false, true, true, false, true, false};
+  // The knight and king lists again as fixed arrays, for loops that must not chase a pointer per square.
+  std::array<std::array<uint8_t, 8>, 64> knightJumps{};
+  std::array<uint8_t, 64> numKnightJumps{};
+  std::array<std::array<uint8_t, 8>, 64> kingSteps{};
+  std::array<uint8_t, 64> numKingSteps{};
+
   std::array<uint64_t, 64> rookMoves{};
   std::array<uint64_t, 64> bishopMoves{};
   std::array<uint64_t, 64> queenMoves{};
