@@ -253,6 +253,7 @@ void CreateBody(BodyState& s) {
   d.bullet = s.continuous;
   d.userData.pointer = reinterpret_cast<uintptr_t>(&s);
   s.body = B2().CreateBody(&d);
+  PhysicsWorld::ApplyMass(s);
   PhysicsWorld::RecordPose(s);
 }
 
@@ -614,10 +615,15 @@ void ApplyMass(BodyState& s) {
   b->ResetMassData();
   b2MassData md;
   b->GetMassData(&md);
-  if (md.mass <= 0) return;
-  float f = s.mass / md.mass;
+  if (md.mass > 0) {
+    md.I *= s.mass / md.mass;
+  } else {
+    // No shape (all disabled, or none yet): Box2D would leave the body massless, so that an impulse
+    // given in that frame, or a force while it has no shape, would be lost. It keeps its own mass.
+    md.center = b2Vec2_zero;
+    md.I = 0;
+  }
   md.mass = s.mass;
-  md.I *= f;
   b->SetMassData(&md);
 }
 
