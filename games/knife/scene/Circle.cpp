@@ -6,7 +6,6 @@
 #include "games/knife/scene/Apple.h"
 #include "games/knife/scene/GameManager.h"
 #include "games/knife/scene/GamePlayCrazyArrowManager.h"
-#include "games/knife/scene/Kick.h"
 #include "games/knife/scene/Knife.h"
 #include "games/knife/scene/SoundManager.h"
 #include "platform/core/Log.h"
@@ -38,7 +37,7 @@ void Fling(GameObject* go, Vec2 impulse, int order) {
     body->SetFreezeRotation(false);
     body->SetAngularVelocity(Random::Range(-20.0f, 20.0f) * 35.0f);
     body->SetVelocity({0, 0});
-    Kick(body, impulse);
+    body->AddForce(impulse, ForceMode2D::Impulse);
   }
   if (SpriteRenderer* r = go->GetComponentInChildren<SpriteRenderer>(true)) r->sortingOrder = order;
 }

@@ -6,7 +6,6 @@
 #include "games/knife/scene/Circle.h"
 #include "games/knife/scene/GameManager.h"
 #include "games/knife/scene/GamePlayCrazyArrowManager.h"
-#include "games/knife/scene/Kick.h"
 #include "games/knife/scene/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -48,7 +47,7 @@ void Knife::ThrowKnife() {
   SetColliders(true);
   if (Rigidbody2D* body = rb.get()) {
     body->SetKinematic(false);
-    Kick(body, {0, speed});
+    body->AddForce({0, speed}, ForceMode2D::Impulse);
   }
   if (SoundManager* s = Sounds()) s->PlaySingle(ThrowKnifeSfx, 1);
 }
@@ -82,7 +81,7 @@ void Knife::Fail() {
     body->SetFreezeRotation(false);
     body->SetVelocity({0, 0});
     body->SetAngularVelocity(Random::Range(20.0f, 50.0f) * 25.0f);
-    Kick(body, {Random::Range(-5.0f, 5.0f), -30.0f});
+    body->AddForce({Random::Range(-5.0f, 5.0f), -30.0f}, ForceMode2D::Impulse);
   }
   DestroyMe();
   Invoke("gameOver", 0.5f);
