@@ -16,41 +16,32 @@
 #include "games/carrom/scene/CarromTable.h"
 #include "games/carrom/scene/ResultCarrom.h"
 #include "games/common/scene/PopupSelectDiffiCulty.h"
-#include "platform/app/testing/SceneHarness.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/gfx/Camera.h"
-#include "platform/sdk/Sdk.h"
-#include "platform/sdk/fakes/FakeSdk.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 #include "shell/Controller.h"
-#include "shell/HomeScene.h"
 #include "services/PluginController.h"
-#include "shell/ShellServices.h"
 #include "shell/SoundController.h"
+#include "tests/games/common/GameSceneTest.h"
 
 namespace twelve::carrom {
 namespace {
 
-class CarromSceneTest : public ::testing::Test, protected FakeSdk {
+class CarromSceneTest : public twelve::test::GameSceneTest {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(ScreenDir());
-    ShellServices::Override(nullptr);
-    InstallFakes();
     Random::InitState(1213);  // the computer's draws, the same on every run
-    harness = std::make_unique<SceneHarness>(
-        std::vector<SceneDefinition>{{"Home", HomeScene::Build}, {"Carrom", [](Scene& s) { BuildCarromScene(s); }}});
-    harness->Load("Home");
+    StartHome("Carrom", [](Scene& s) { BuildCarromScene(s); });
     ads->FireReady();
   }
   void TearDown() override {
     Time::SetTimeScale(1);
     SoundController::Sound = 1;
-    harness.reset();
-    Sdk::InstallLocal();
+    StopHome();
   }
 
   static std::string ScreenDir() { return std::string(TWELVE_BINARY_DIR) + "/carrom_screens/"; }
@@ -58,8 +49,7 @@ class CarromSceneTest : public ::testing::Test, protected FakeSdk {
 
   void OpenScene(int tutStep) {
     Prefs::SetInt("TutStep", tutStep);
-    Controller::Instance->LoadScene("Carrom", false);
-    ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
+    ASSERT_TRUE(OpenGame());
     harness->Frames(2);
   }
   // The board object wakes when a match is first shown; the menu holds it from the start.
@@ -86,7 +76,6 @@ class CarromSceneTest : public ::testing::Test, protected FakeSdk {
     return board().PoolState == CarromBoard::EPoolState::CueRotate && !table().Bot().IsBusy();
   }
 
-  std::unique_ptr<SceneHarness> harness;
 };
 
 TEST_F(CarromSceneTest, TheHintsLeadFromTheSliderToAPulledShot) {

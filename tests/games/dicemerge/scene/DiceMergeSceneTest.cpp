@@ -13,16 +13,12 @@
 #include "games/dicemerge/scene/KrestalScene.h"
 #include "games/dicemerge/scene/PopupContinue.h"
 #include "games/dicemerge/scene/ResultKrestal.h"
-#include "platform/app/testing/SceneHarness.h"
 #include "platform/core/Scene.h"
-#include "platform/sdk/Sdk.h"
-#include "platform/sdk/fakes/FakeSdk.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 #include "services/RewardReceivers.h"
 #include "shell/Controller.h"
-#include "shell/HomeScene.h"
-#include "shell/ShellServices.h"
+#include "tests/games/common/GameSceneTest.h"
 
 namespace twelve::dicemerge {
 namespace {
@@ -34,20 +30,15 @@ Vec2 Screen(Vec3 world) { return {360 + world.x * kPixelsPerUnit, 640 + world.y 
 
 Vec3 CellWorld(Cell c) { return {(c.x - 2) * 1.2f, (c.y - 2) * 1.2f + 0.6f, 0}; }
 
-class DiceMergeSceneTest : public ::testing::Test {
+class DiceMergeSceneTest : public twelve::test::GameSceneTest {
  protected:
   void SetUp() override {
-    ShellServices::Override(nullptr);
-    sdk.InstallFakes();
-    harness = std::make_unique<SceneHarness>(
-        std::vector<SceneDefinition>{{"Home", HomeScene::Build}, {"Krestal", [](Scene& s) { BuildKrestalScene(s); }}});
-    harness->Load("Home");
-    sdk.ads->FireReady();
-    sdk.ads->SetReady(AdFormat::Rewarded, true);
+    StartHome("Krestal", [](Scene& s) { BuildKrestalScene(s); });
+    ads->FireReady();
+    ads->SetReady(AdFormat::Rewarded, true);
   }
   void TearDown() override {
-    harness.reset();
-    Sdk::InstallLocal();
+    StopHome();
     GameKrestal::RecoveredOnce = false;
   }
 
@@ -56,8 +47,7 @@ class DiceMergeSceneTest : public ::testing::Test {
   }
 
   void Open() {
-    Controller::Instance->LoadScene("Krestal", false);
-    ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene && GameKrestal::Instance; }, 5));
+    ASSERT_TRUE(OpenGame([] { return bool(GameKrestal::Instance); }));
     harness->Seconds(0.6);
   }
 
@@ -78,8 +68,6 @@ class DiceMergeSceneTest : public ::testing::Test {
 
   int Cell(int x, int y) const { return Game()->Board().At({x, y}); }
 
-  FakeSdk sdk;
-  std::unique_ptr<SceneHarness> harness;
 };
 
 TEST_F(DiceMergeSceneTest, TheTutorialIsPlayedByTouchToItsEnd) {
@@ -147,7 +135,7 @@ TEST_F(DiceMergeSceneTest, AStuckGameOffersTheContinueOnceAndTheVideoClearsTheMi
   EXPECT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/dicemerge-continue.png"));
 
   Game()->PopupContinueView->Save();
-  sdk.ads->Events(AdFormat::Rewarded).rewardReceived.Fire("c", AdReward{}, sdk.ads->InfoOf(AdFormat::Rewarded));
+  ads->Events(AdFormat::Rewarded).rewardReceived.Fire("c", AdReward{}, ads->InfoOf(AdFormat::Rewarded));
   harness->Seconds(1.5);
   EXPECT_EQ(Game()->phase(), GameKrestal::Phase::Playing);
   for (int x = 1; x <= 3; ++x)
@@ -201,7 +189,7 @@ TEST_F(DiceMergeSceneTest, AStoredGameResumesWithItsPieceAndSendsTheStartEvent) 
   EXPECT_EQ(Spawn()->DieValue(0), 6);
   EXPECT_EQ(Game()->CountGift, 1);
   EXPECT_EQ(Game()->GiftProcess, 7);
-  auto names = sdk.analytics->Names();
+  auto names = analytics->Names();
   EXPECT_NE(std::find(names.begin(), names.end(), "Play_Krestal"), names.end());
 }
 

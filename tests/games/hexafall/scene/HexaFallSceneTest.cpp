@@ -9,40 +9,26 @@
 #include "games/hexafall/scene/HexaFallScene.h"
 #include "games/hexafall/scene/PlayerHexa.h"
 #include "games/hexafall/scene/ResultHexaFall.h"
-#include "platform/app/testing/SceneHarness.h"
 #include "platform/core/Scene.h"
 #include "platform/gfx/Camera.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/sdk/Sdk.h"
-#include "platform/sdk/fakes/FakeSdk.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 #include "shell/Controller.h"
-#include "shell/HomeScene.h"
-#include "shell/ShellServices.h"
+#include "tests/games/common/GameSceneTest.h"
 
 namespace twelve::hexafall {
 namespace {
 
-class HexaFallSceneTest : public ::testing::Test {
+class HexaFallSceneTest : public twelve::test::GameSceneTest {
  protected:
   void Open(int storedLevel) {
-    ShellServices::Override(nullptr);
-    sdk.InstallFakes();
     SceneHarness::Options options;
     options.seed = 5;
-    harness = std::make_unique<SceneHarness>(
-        std::vector<SceneDefinition>{{"Home", HomeScene::Build}, {"HexaFall", [](Scene& s) { BuildHexaFallScene(s); }}},
-        options);
-    harness->Load("Home");
+    StartHome("HexaFall", [](Scene& s) { BuildHexaFallScene(s); }, options);
     Prefs::SetInt("LevelHexa", storedLevel);
-    Controller::Instance->LoadScene("HexaFall", false);
-    ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene && HexaFallGame::Instance; }, 5));
+    ASSERT_TRUE(OpenGame([] { return bool(HexaFallGame::Instance); }));
     harness->Frames(3);
-  }
-  void TearDown() override {
-    harness.reset();
-    Sdk::InstallLocal();
   }
   HexaFallGame* Game() const { return HexaFallGame::Instance.get(); }
 
@@ -63,8 +49,6 @@ class HexaFallSceneTest : public ::testing::Test {
     return nullptr;
   }
 
-  FakeSdk sdk;
-  std::unique_ptr<SceneHarness> harness;
 };
 
 TEST_F(HexaFallSceneTest, TheStoredLevelBuildsItsRowsWithTheBallFixedOnTop) {
@@ -78,7 +62,7 @@ TEST_F(HexaFallSceneTest, TheStoredLevelBuildsItsRowsWithTheBallFixedOnTop) {
   EXPECT_FLOAT_EQ(ball->transform()->position().y, -3 + 6 * 0.5f + 1.5f);
   harness->Seconds(1);
   EXPECT_FLOAT_EQ(ball->transform()->position().y, -3 + 6 * 0.5f + 1.5f);  // nothing falls before a break
-  auto names = sdk.analytics->Names();
+  auto names = analytics->Names();
   EXPECT_NE(std::find(names.begin(), names.end(), "Play_HexaFall"), names.end());
 }
 

@@ -16,48 +16,29 @@
 #include "games/hockey/scene/PuckScript.h"
 #include "games/hockey/scene/ResultHockey.h"
 #include "games/hockey/scene/ScoreScript.h"
-#include "platform/app/testing/SceneHarness.h"
 #include "platform/core/Scene.h"
 #include "platform/gfx/Camera.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/sdk/Sdk.h"
-#include "platform/sdk/fakes/FakeAdMediation.h"
-#include "platform/sdk/fakes/FakeAnalytics.h"
-#include "platform/sdk/fakes/FakeAttribution.h"
 #include "platform/ui/Text.h"
 #include "shell/Controller.h"
-#include "shell/HomeScene.h"
-#include "shell/ShellServices.h"
+#include "tests/games/common/GameSceneTest.h"
 
 namespace twelve::hockey::test {
 
-class HockeySceneTest : public ::testing::Test {
+class HockeySceneTest : public twelve::test::GameSceneTest {
  protected:
   void SetUp() override {
-    ShellServices::Override(nullptr);
-    Sdk::Install(ads);
-    Sdk::Install(analytics);
-    Sdk::Install(attribution);
     SceneHarness::Options options;
     options.dt = 0.02f;  // one physics step a frame
     options.width = width;
     options.height = height;
-    harness = std::make_unique<SceneHarness>(
-        std::vector<SceneDefinition>{{"Home", HomeScene::Build}, {"Hockey", [](Scene& s) { BuildHockeyScene(s); }}},
-        options);
-    harness->Load("Home");
+    StartHome("Hockey", [](Scene& s) { BuildHockeyScene(s); }, options);
     ads->FireReady();
-    Controller::Instance->LoadScene("Hockey", false);
-    ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
+    ASSERT_TRUE(OpenGame());
     harness->Frames(2);
     ASSERT_TRUE(HockeyController::Instance);
   }
-  void TearDown() override {
-    harness.reset();
-    Sdk::InstallLocal();
-  }
-
   HockeyController* Game() const { return HockeyController::Instance.get(); }
   Rigidbody2D* Puck() const { return Game()->PuckScriptInstance->rb.get(); }
   Rigidbody2D* Body(const char* name) const { return harness->Find(name)->GetComponent<Rigidbody2D>(); }
@@ -82,10 +63,6 @@ class HockeySceneTest : public ::testing::Test {
   }
 
   int width = 720, height = 1280;  // the screen; a derived fixture may set others in its constructor
-  std::shared_ptr<FakeAdMediation> ads = std::make_shared<FakeAdMediation>();
-  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-  std::shared_ptr<FakeAttribution> attribution = std::make_shared<FakeAttribution>();
-  std::unique_ptr<SceneHarness> harness;
 };
 
 }  // namespace twelve::hockey::test

@@ -22,14 +22,8 @@
 #include "games/knife/scene/KnifeShop.h"
 #include "games/knife/scene/MainMenu.h"
 #include "games/knife/scene/SoundManager.h"
-#include "platform/app/testing/SceneHarness.h"
 #include "platform/core/AppLifecycle.h"
 #include "platform/core/Scene.h"
-#include "platform/sdk/Sdk.h"
-#include "platform/sdk/fakes/FakeAdMediation.h"
-#include "platform/sdk/fakes/FakeAnalytics.h"
-#include "platform/sdk/fakes/FakeAttribution.h"
-#include "platform/sdk/fakes/FakeReview.h"
 #include "platform/store/Prefs.h"
 #include "platform/gfx/SpriteRenderer.h"
 #include "platform/tween/Motions.h"
@@ -38,22 +32,14 @@
 #include "platform/ui/Text.h"
 #include "services/PluginController.h"
 #include "shell/Controller.h"
-#include "shell/HomeScene.h"
-#include "shell/ShellServices.h"
+#include "tests/games/common/GameSceneTest.h"
 
 namespace twelve::knife::test {
 
-class KnifeSceneTest : public ::testing::Test {
+class KnifeSceneTest : public twelve::test::GameSceneTest {
  protected:
   void SetUp() override {
-    ShellServices::Override(nullptr);
-    Sdk::Install(ads);
-    Sdk::Install(analytics);
-    Sdk::Install(attribution);
-    Sdk::Install(review);
-    harness = std::make_unique<SceneHarness>(std::vector<SceneDefinition>{
-        {"Home", HomeScene::Build}, {"GameArrow", [](Scene& s) { BuildKnifeScene(s); }}});
-    harness->Load("Home");
+    StartHome("GameArrow", [](Scene& s) { BuildKnifeScene(s); });
     ads->FireReady();
     ads->SetReady(AdFormat::Rewarded, true);
     if (PluginController::Instance) PluginController::Instance->time_watchads = 1'000'000;
@@ -63,12 +49,11 @@ class KnifeSceneTest : public ::testing::Test {
     GameManager::selectedKnifePrefab = {};
     GameManager::nowOverride = 0;
     AppLifecycle::Reset();
-    Sdk::InstallLocal();
+    StopHome();
   }
 
   void Open() {
-    Controller::Instance->LoadScene("GameArrow", false);
-    ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
+    ASSERT_TRUE(OpenGame());
     ASSERT_TRUE(GamePlayCrazyArrowManager::instance);
     ASSERT_TRUE(WaitForKnife());
   }
@@ -173,12 +158,6 @@ class KnifeSceneTest : public ::testing::Test {
     std::filesystem::create_directories(ScreenDir());
     EXPECT_TRUE(harness->Screenshot(ScreenDir() + name));
   }
-
-  std::shared_ptr<FakeAdMediation> ads = std::make_shared<FakeAdMediation>();
-  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-  std::shared_ptr<FakeAttribution> attribution = std::make_shared<FakeAttribution>();
-  std::shared_ptr<FakeReview> review = std::make_shared<FakeReview>();
-  std::unique_ptr<SceneHarness> harness;
 };
 
 }  // namespace twelve::knife::test

@@ -15,39 +15,28 @@
 #include "games/ludo/scene/Square.h"
 #include "games/ludo/scene/Token.h"
 #include "games/ludo/scene/TurnManager.h"
-#include "platform/app/testing/SceneHarness.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/sdk/Sdk.h"
-#include "platform/sdk/fakes/FakeSdk.h"
 #include "platform/ui/Text.h"
 #include "services/AdjustTracking.h"
 #include "shell/Controller.h"
-#include "shell/HomeScene.h"
-#include "shell/ShellServices.h"
+#include "tests/games/common/GameSceneTest.h"
 
 namespace twelve::ludo {
 namespace {
 
-class LudoSceneTest : public ::testing::Test {
+class LudoSceneTest : public twelve::test::GameSceneTest {
  protected:
   void SetUp() override {
-    ShellServices::Override(nullptr);
-    sdk.InstallFakes();
     SceneHarness::Options options;
     options.seed = 7;
-    harness = std::make_unique<SceneHarness>(
-        std::vector<SceneDefinition>{{"Home", HomeScene::Build}, {"Ludo", [](Scene& s) { BuildLudoScene(s); }}},
-        options);
-    harness->Load("Home");
-    Controller::Instance->LoadScene("Ludo", false);
-    ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene && HomeLudo::Instance; }, 5));
+    StartHome("Ludo", [](Scene& s) { BuildLudoScene(s); }, options);
+    ASSERT_TRUE(OpenGame([] { return bool(HomeLudo::Instance); }));
     harness->Frames(2);
   }
   void TearDown() override {
     Time::SetTimeScale(1);
-    harness.reset();
-    Sdk::InstallLocal();
+    StopHome();
   }
 
   HomeLudo* Menu() const { return HomeLudo::Instance.get(); }
@@ -65,8 +54,6 @@ class LudoSceneTest : public ::testing::Test {
     harness->Frames(3);
   }
 
-  FakeSdk sdk;
-  std::unique_ptr<SceneHarness> harness;
 };
 
 TEST_F(LudoSceneTest, EachColourWalksFromItsStartAroundTheRingIntoItsHomeRun) {

@@ -12,19 +12,13 @@
 #include "games/tictactoe/scene/MapTicTacToe.h"
 #include "games/tictactoe/scene/ResultTicTacToe.h"
 #include "games/tictactoe/scene/TicTacToeScene.h"
-#include "platform/app/testing/SceneHarness.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
-#include "platform/sdk/Sdk.h"
-#include "platform/sdk/fakes/FakeAdMediation.h"
-#include "platform/sdk/fakes/FakeAnalytics.h"
-#include "platform/sdk/fakes/FakeAttribution.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/PagedScroller.h"
 #include "platform/ui/Text.h"
 #include "shell/Controller.h"
-#include "shell/HomeScene.h"
-#include "shell/ShellServices.h"
+#include "tests/games/common/GameSceneTest.h"
 
 namespace twelve::tictactoe::test {
 
@@ -44,38 +38,25 @@ class ScriptedRandom : public common::RandomSource {
   size_t next_ = 0;
 };
 
-class TicTacToeSceneTest : public ::testing::Test {
+class TicTacToeSceneTest : public twelve::test::GameSceneTest {
  protected:
   void SetUp() override {
-    ShellServices::Override(nullptr);
-    Sdk::Install(ads);
-    Sdk::Install(analytics);
-    Sdk::Install(attribution);
-    harness = std::make_unique<SceneHarness>(std::vector<SceneDefinition>{
-        {"Home", HomeScene::Build}, {"TicTacToe", [](Scene& s) { BuildTicTacToeScene(s); }}});
-    harness->Load("Home");
+    StartHome("TicTacToe", [](Scene& s) { BuildTicTacToeScene(s); });
     ads->FireReady();
     ads->SetReady(AdFormat::Rewarded, true);
     for (auto& [key, value] : stored) Prefs::SetInt(key, value);
     OpenScene();
   }
-  void TearDown() override {
-    harness.reset();
-    Sdk::InstallLocal();
-  }
-
   // A fresh run with these settings stored before the scene opens.
   void Restart(std::vector<std::pair<std::string, int>> settings) {
-    harness.reset();
-    Sdk::InstallLocal();
+    StopHome();
     stored = std::move(settings);
     SetUp();
   }
 
   // Opens the tic-tac-toe scene the way the home screen does.
   void OpenScene() {
-    Controller::Instance->LoadScene("TicTacToe", false);
-    ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
+    ASSERT_TRUE(OpenGame());
     harness->Frames(2);
     ASSERT_TRUE(MapTicTacToe::instance);
   }
@@ -119,10 +100,6 @@ class TicTacToeSceneTest : public ::testing::Test {
 
   // Settings stored before the scene opens.
   std::vector<std::pair<std::string, int>> stored;
-  std::shared_ptr<FakeAdMediation> ads = std::make_shared<FakeAdMediation>();
-  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-  std::shared_ptr<FakeAttribution> attribution = std::make_shared<FakeAttribution>();
-  std::unique_ptr<SceneHarness> harness;
 };
 
 }  // namespace twelve::tictactoe::test

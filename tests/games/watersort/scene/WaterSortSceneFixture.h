@@ -17,55 +17,35 @@
 #include "games/watersort/scene/GameWaterSort.h"
 #include "games/watersort/scene/ResultWaterSort.h"
 #include "games/watersort/scene/WaterSortScene.h"
-#include "platform/app/testing/SceneHarness.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/sdk/Sdk.h"
-#include "platform/sdk/fakes/FakeAdMediation.h"
-#include "platform/sdk/fakes/FakeAnalytics.h"
-#include "platform/sdk/fakes/FakeAttribution.h"
-#include "platform/sdk/fakes/FakeReview.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/PluginController.h"
 #include "shell/Controller.h"
-#include "shell/HomeScene.h"
 #include "shell/SettingController.h"
-#include "shell/ShellServices.h"
 #include "tests/games/watersort/BoardText.h"
+#include "tests/games/common/GameSceneTest.h"
 
 namespace twelve::watersort::test {
 
-class WaterSortSceneTest : public ::testing::Test {
+class WaterSortSceneTest : public twelve::test::GameSceneTest {
  protected:
   void SetUp() override {
-    ShellServices::Override(nullptr);
-    Sdk::Install(ads);
-    Sdk::Install(analytics);
-    Sdk::Install(attribution);
-    Sdk::Install(review);
-    harness = std::make_unique<SceneHarness>(std::vector<SceneDefinition>{
-        {"Home", HomeScene::Build}, {"WaterSort", [](Scene& s) { BuildWaterSortScene(s); }}});
-    harness->Load("Home");
+    StartHome("WaterSort", [](Scene& s) { BuildWaterSortScene(s); });
     ads->FireReady();
     ads->SetReady(AdFormat::Rewarded, true);
     // No interstitial break comes due during a test's play (its overlay would take the taps).
     if (PluginController::Instance) PluginController::Instance->time_watchads = 1'000'000;
   }
-  void TearDown() override {
-    harness.reset();
-    Sdk::InstallLocal();
-  }
-
   // Opens the scene the way the home screen does, at `level` (stored first), with `lines` as the level
   // store when given.
   void Open(int level, std::vector<LevelLine> lines = {}) {
     Prefs::SetInt("LevelWaterSort", level);
     if (!lines.empty()) Data::Levels = std::move(lines);
-    Controller::Instance->LoadScene("WaterSort", false);
-    ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
+    ASSERT_TRUE(OpenGame());
     harness->Frames(2);
     ASSERT_TRUE(GameWaterSort::Instance);
   }
@@ -108,12 +88,6 @@ class WaterSortSceneTest : public ::testing::Test {
     std::filesystem::create_directories(ScreenDir());
     EXPECT_TRUE(harness->Screenshot(ScreenDir() + name));
   }
-
-  std::shared_ptr<FakeAdMediation> ads = std::make_shared<FakeAdMediation>();
-  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-  std::shared_ptr<FakeAttribution> attribution = std::make_shared<FakeAttribution>();
-  std::shared_ptr<FakeReview> review = std::make_shared<FakeReview>();
-  std::unique_ptr<SceneHarness> harness;
 };
 
 }  // namespace twelve::watersort::test
