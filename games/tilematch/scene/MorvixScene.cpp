@@ -18,6 +18,7 @@
 #include "games/tilematch/scene/LevelController.h"
 #include "games/tilematch/scene/Lose.h"
 #include "games/tilematch/scene/PlayController.h"
+#include "games/tilematch/scene/RemoteConfigMorvix.h"
 #include "games/tilematch/scene/TileItem.h"
 #include "games/tilematch/scene/UiPlay.h"
 #include "games/tilematch/scene/Win.h"
@@ -468,6 +469,7 @@ void BuildMorvixScene(Scene&) {
 
   GameObject* rootGo = UI::MakeStretched(safe, "GameMorvix");
   auto* root = rootGo->AddComponent<GameMorvix>();
+  rootGo->AddComponent<RemoteConfigMorvix>();
   GameObject* dialogs = UI::MakeStretched(popups, "Dialogs");
   GameObject* managerGo = UI::MakeStretched(rootGo, "DialogManager");
   auto* manager = managerGo->AddComponent<DialogManager>();

@@ -12,20 +12,20 @@ void FakeRemoteConfig::OnWorker(const std::function<void()>& fn) {
 }
 
 void FakeRemoteConfig::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
-  dependencies_ = std::move(done);
+  dependencies_.push_back(std::move(done));
 }
 void FakeRemoteConfig::SetDefaults(const std::map<std::string, ConfigDefault>& d, std::function<void()> done) {
   defaults = d;
-  defaultsDone_ = std::move(done);
+  defaultsDone_.push_back(std::move(done));
 }
 void FakeRemoteConfig::Fetch(double cacheExpirationSeconds, std::function<void(FetchTaskResult)> done) {
   lastCacheExpiration = cacheExpirationSeconds;
   ++fetches;
-  fetchDone_ = std::move(done);
+  fetchDone_.push_back(std::move(done));
 }
 void FakeRemoteConfig::Activate(std::function<void(bool)> done) {
   ++activations;
-  activateDone_ = std::move(done);
+  activateDone_.push_back(std::move(done));
 }
 
 ConfigInfo FakeRemoteConfig::Info() const {
@@ -39,41 +39,40 @@ ConfigValue FakeRemoteConfig::GetValue(const std::string& key) const {
   return {};
 }
 
+// The held completions are taken first, so one that asks for the next step is held for the next call.
+template <class Fn, class Call>
+static bool RunAll(std::vector<Fn>& held, Call call) {
+  std::vector<Fn> fns = std::exchange(held, {});
+  for (auto& fn : fns)
+    if (fn) call(fn);
+  return !fns.empty();
+}
+
 bool FakeRemoteConfig::CompleteDependencies(DependencyStatus status) {
-  auto fn = std::exchange(dependencies_, nullptr);
-  if (!fn) return false;
-  OnWorker([&] { fn(status); });
-  return true;
+  return RunAll(dependencies_, [&](auto& fn) { OnWorker([&] { fn(status); }); });
 }
 
 bool FakeRemoteConfig::CompleteDefaults() {
-  auto fn = std::exchange(defaultsDone_, nullptr);
-  if (!fn) return false;
-  OnWorker(fn);
-  return true;
+  return RunAll(defaultsDone_, [&](auto& fn) { OnWorker(fn); });
 }
 
 bool FakeRemoteConfig::CompleteFetch(FetchTaskResult result, ConfigInfo info, std::map<std::string, std::string> values) {
-  auto fn = std::exchange(fetchDone_, nullptr);
-  if (!fn) return false;
+  if (fetchDone_.empty()) return false;
   {
     std::lock_guard lock(mutex_);
     info_ = info;
     fetched_ = std::move(values);
   }
-  OnWorker([&] { fn(result); });
-  return true;
+  return RunAll(fetchDone_, [&](auto& fn) { OnWorker([&] { fn(result); }); });
 }
 
 bool FakeRemoteConfig::CompleteActivation() {
-  auto fn = std::exchange(activateDone_, nullptr);
-  if (!fn) return false;
+  if (activateDone_.empty()) return false;
   {
     std::lock_guard lock(mutex_);
     active_ = fetched_;
   }
-  OnWorker([&] { fn(true); });
-  return true;
+  return RunAll(activateDone_, [&](auto& fn) { OnWorker([&] { fn(true); }); });
 }
 
 }  // namespace twelve

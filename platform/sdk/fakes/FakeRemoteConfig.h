@@ -1,8 +1,10 @@
-// A remote-configuration fake for tests: holds each step's completion until the test completes it,
-// and then runs it on another thread, as a real service's continuation may run.
+// A remote-configuration fake for tests: holds each step's completions (every client's, in the order
+// asked) until the test completes them, and then runs them on another thread, as a real service's
+// continuation may run.
 #pragma once
 
 #include <mutex>
+#include <vector>
 
 #include "platform/sdk/RemoteConfigService.h"
 
@@ -17,7 +19,8 @@ class FakeRemoteConfig : public RemoteConfigService {
   void Activate(std::function<void(bool changed)> done) override;
   ConfigValue GetValue(const std::string& key) const override;
 
-  // Each runs the held completion on a worker thread and waits for it; false when none is held.
+  // Each runs the held completions of its step, in order, on a worker thread and waits for them; false
+  // when none is held.
   bool CompleteDependencies(DependencyStatus status);
   bool CompleteDefaults();
   // `values` become what GetValue returns once activation completes (values are the service's texts).
@@ -32,10 +35,10 @@ class FakeRemoteConfig : public RemoteConfigService {
  private:
   static void OnWorker(const std::function<void()>& fn);
   mutable std::mutex mutex_;
-  std::function<void(DependencyStatus)> dependencies_;
-  std::function<void()> defaultsDone_;
-  std::function<void(FetchTaskResult)> fetchDone_;
-  std::function<void(bool)> activateDone_;
+  std::vector<std::function<void(DependencyStatus)>> dependencies_;
+  std::vector<std::function<void()>> defaultsDone_;
+  std::vector<std::function<void(FetchTaskResult)>> fetchDone_;
+  std::vector<std::function<void(bool)>> activateDone_;
   ConfigInfo info_;
   std::map<std::string, std::string> fetched_, active_;
 };
