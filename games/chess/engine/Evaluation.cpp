@@ -63,23 +63,47 @@ int Evaluation::CountMaterial(int colourIndex) const {
   return material;
 }
 
-int Evaluation::EvaluatePieceSquareTables(int colourIndex, float endgamePhaseWeight) const {
-  int value = 0;
-  bool isWhite = colourIndex == Board::WhiteIndex;
-  value += EvaluatePieceSquareTable(PieceSquareTable::pawns, board->pawns[colourIndex], isWhite);
-  value += EvaluatePieceSquareTable(PieceSquareTable::rooks, board->rooks[colourIndex], isWhite);
-  value += EvaluatePieceSquareTable(PieceSquareTable::knights, board->knights[colourIndex], isWhite);
-  value += EvaluatePieceSquareTable(PieceSquareTable::bishops, board->bishops[colourIndex], isWhite);
-  value += EvaluatePieceSquareTable(PieceSquareTable::queens, board->queens[colourIndex], isWhite);
-  int kingEarlyPhase = PieceSquareTable::Read(PieceSquareTable::kingMiddle, board->KingSquare[colourIndex], isWhite);
-  value += static_cast<int>(kingEarlyPhase * (1 - endgamePhaseWeight));
-  return value;
+namespace {
+// The piece-square tables as each colour reads them, by piece type, built once.
+struct ColourTables {
+  std::array<std::array<std::array<int, 64>, 8>, 2> byColour{};
+  ColourTables() {
+    const std::array<int, 64>* tables[8] = {nullptr, &PieceSquareTable::kingMiddle, &PieceSquareTable::pawns,
+                                            &PieceSquareTable::knights, nullptr, &PieceSquareTable::bishops,
+                                            &PieceSquareTable::rooks, &PieceSquareTable::queens};
+    for (int colour = 0; colour < 2; colour++) {
+      for (int type = 0; type < 8; type++) {
+        if (tables[type] == nullptr) continue;
+        for (int square = 0; square < 64; square++) {
+          byColour[colour][type][square] = PieceSquareTable::Read(*tables[type], square, colour == Board::WhiteIndex);
+        }
+      }
+    }
+  }
+};
+
+const ColourTables& Tables() {
+  static const ColourTables tables;
+  return tables;
 }
 
-int Evaluation::EvaluatePieceSquareTable(const std::array<int, 64>& table, const PieceList& pieceList,
-                                         bool isWhite) const {
+int SumOver(const std::array<int, 64>& table, const PieceList& pieceList) {
   int value = 0;
-  for (int i = 0; i < pieceList.Count(); i++) value += PieceSquareTable::Read(table, pieceList[i], isWhite);
+  for (int i = 0; i < pieceList.Count(); i++) value += table[pieceList[i]];
+  return value;
+}
+}  // namespace
+
+int Evaluation::EvaluatePieceSquareTables(int colourIndex, float endgamePhaseWeight) const {
+  const auto& tables = Tables().byColour[colourIndex];
+  int value = 0;
+  value += SumOver(tables[Piece::Pawn], board->pawns[colourIndex]);
+  value += SumOver(tables[Piece::Rook], board->rooks[colourIndex]);
+  value += SumOver(tables[Piece::Knight], board->knights[colourIndex]);
+  value += SumOver(tables[Piece::Bishop], board->bishops[colourIndex]);
+  value += SumOver(tables[Piece::Queen], board->queens[colourIndex]);
+  int kingEarlyPhase = tables[Piece::King][board->KingSquare[colourIndex]];
+  value += static_cast<int>(kingEarlyPhase * (1 - endgamePhaseWeight));
   return value;
 }
 

@@ -21,7 +21,6 @@ class Evaluation {
   int MopUpEval(int friendlyIndex, int opponentIndex, int myMaterial, int opponentMaterial, float endgameWeight) const;
   int CountMaterial(int colourIndex) const;
   int EvaluatePieceSquareTables(int colourIndex, float endgamePhaseWeight) const;
-  int EvaluatePieceSquareTable(const std::array<int, 64>& table, const PieceList& pieceList, bool isWhite) const;
 
   const Board* board = nullptr;
 };

@@ -10,6 +10,33 @@ namespace {
 constexpr const auto& directionOffsets = PrecomputedMoveData::directionOffsets;
 }  // namespace
 
+namespace {
+constexpr uint64_t notFileA = ~0x0101010101010101ULL, notFileH = ~0x8080808080808080ULL;
+
+template <int step>
+constexpr uint64_t Shift(uint64_t b) {
+  if constexpr (step > 0) {
+    return b << step;
+  } else {
+    return b >> -step;
+  }
+}
+
+// The squares the pieces on `from` reach stepping by `step` over `empty` squares, the first piece met
+// included. `wrapMask` drops steps that would leave the board at a side edge (0 for none).
+template <int step, uint64_t wrapMask>
+constexpr uint64_t SlidingReach(uint64_t from, uint64_t empty) {
+  constexpr uint64_t keep = wrapMask == 0 ? ~0ULL : wrapMask;
+  uint64_t open = empty & keep;
+  from |= open & Shift<step>(from);
+  open &= Shift<step>(open);
+  from |= open & Shift<2 * step>(from);
+  open &= Shift<2 * step>(open);
+  from |= open & Shift<4 * step>(from);
+  return Shift<step>(from) & keep;
+}
+}  // namespace
+
 int MoveGenerator::LowestSquare(uint64_t squares) { return __builtin_ctzll(squares); }
 int MoveGenerator::HighestSquare(uint64_t squares) { return 63 - __builtin_clzll(squares); }
 
@@ -273,10 +300,12 @@ void MoveGenerator::MakePromotionMoves(int fromSquare, int toSquare) {
 }
 
 uint64_t MoveGenerator::RayAttacks(int square, int dir, uint64_t occupied) const {
+  // A sentinel on the far corner stands in for "no blocker": the ray from there in this direction is empty,
+  // so the whole ray is kept without a branch.
   uint64_t ray = pre_->rayMasks[square][dir];
   uint64_t blockers = ray & occupied;
-  if (blockers == 0) return ray;
-  int first = PrecomputedMoveData::directionIsPositive[dir] ? LowestSquare(blockers) : HighestSquare(blockers);
+  int first = PrecomputedMoveData::directionIsPositive[dir] ? LowestSquare(blockers | (1ULL << 63))
+                                                            : HighestSquare(blockers | 1ULL);
   return ray ^ pre_->rayMasks[first][dir];
 }
 
@@ -289,16 +318,15 @@ void MoveGenerator::CalculateAttackData() {
   const uint64_t diagonalSliders = board->pieceBitboards[Piece::Bishop + opp8] | queens;
 
   // The sliders' reach runs through the friendly king, so it cannot step back along a ray that checks it.
-  opponentSlidingAttackMap = 0;
-  const uint64_t occupiedWithoutKing = occupied & ~(1ULL << friendlyKingSquare);
-  for (uint64_t b = orthogonalSliders; b != 0; b &= b - 1) {
-    int square = LowestSquare(b);
-    for (int dir = 0; dir < 4; dir++) opponentSlidingAttackMap |= RayAttacks(square, dir, occupiedWithoutKing);
-  }
-  for (uint64_t b = diagonalSliders; b != 0; b &= b - 1) {
-    int square = LowestSquare(b);
-    for (int dir = 4; dir < 8; dir++) opponentSlidingAttackMap |= RayAttacks(square, dir, occupiedWithoutKing);
-  }
+  // All sliders at once, one flood fill per direction.
+  const uint64_t empty = ~occupied | (1ULL << friendlyKingSquare);
+  opponentSlidingAttackMap = SlidingReach<8, 0>(orthogonalSliders, empty) | SlidingReach<-8, 0>(orthogonalSliders, empty) |
+                             SlidingReach<1, notFileA>(orthogonalSliders, empty) |
+                             SlidingReach<-1, notFileH>(orthogonalSliders, empty) |
+                             SlidingReach<9, notFileA>(diagonalSliders, empty) |
+                             SlidingReach<7, notFileH>(diagonalSliders, empty) |
+                             SlidingReach<-7, notFileA>(diagonalSliders, empty) |
+                             SlidingReach<-9, notFileH>(diagonalSliders, empty);
 
   // Pins and sliding checks: the first piece out from the king in each direction, and behind a friendly
   // one the next.

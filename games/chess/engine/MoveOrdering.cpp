@@ -1,6 +1,8 @@
 // Capture, promotion, pawn-attack and table-move scores, then a stable descending sort.
 #include "games/chess/engine/MoveOrdering.h"
 
+#include <array>
+
 #include "games/chess/engine/BitBoardUtility.h"
 #include "games/chess/engine/Evaluation.h"
 
@@ -17,32 +19,31 @@ int MoveOrdering::GetPieceValue(int pieceType) {
   }
 }
 
+namespace {
+// Piece values by type, and the promoted piece's value by move flag, as tables for the scoring loop.
+constexpr std::array<int, 8> valueByType = {0, 0, Evaluation::pawnValue, Evaluation::knightValue, 0,
+                                            Evaluation::bishopValue, Evaluation::rookValue, Evaluation::queenValue};
+constexpr std::array<int, 16> promotionValueByFlag = {0, 0, 0, Evaluation::queenValue, Evaluation::knightValue,
+                                                      Evaluation::rookValue, Evaluation::bishopValue};
+}  // namespace
+
 void MoveOrdering::OrderMoves(const Board& board, MoveList& moves, bool useTT) {
   Move hashMove = useTT ? transpositionTable_.GetStoredMove() : Move::InvalidMove();
+  const uint64_t pawnAttacks = moveGenerator_.opponentPawnAttackMap;
   const int count = moves.Count();
   for (int i = 0; i < count; i++) {
-    int score = 0;
-    int movePieceType = Piece::PieceType(board.Square[moves[i].StartSquare()]);
-    int capturePieceType = Piece::PieceType(board.Square[moves[i].TargetSquare()]);
-    int flag = moves[i].MoveFlag();
-
-    if (capturePieceType != Piece::None) {
-      score = capturedPieceValueMultiplier * GetPieceValue(capturePieceType) - GetPieceValue(movePieceType);
-    }
+    const Move move = moves[i];
+    int movePieceType = Piece::PieceType(board.Square[move.StartSquare()]);
+    int capturePieceType = Piece::PieceType(board.Square[move.TargetSquare()]);
+    // An empty target has value 0, so a quiet move scores 0 here.
+    int score = capturedPieceValueMultiplier * valueByType[capturePieceType] -
+                (capturePieceType != Piece::None ? valueByType[movePieceType] : 0);
     if (movePieceType == Piece::Pawn) {
-      if (flag == Move::Flag::PromoteToQueen) {
-        score += Evaluation::queenValue;
-      } else if (flag == Move::Flag::PromoteToKnight) {
-        score += Evaluation::knightValue;
-      } else if (flag == Move::Flag::PromoteToRook) {
-        score += Evaluation::rookValue;
-      } else if (flag == Move::Flag::PromoteToBishop) {
-        score += Evaluation::bishopValue;
-      }
-    } else if (BitBoardUtility::ContainsSquare(moveGenerator_.opponentPawnAttackMap, moves[i].TargetSquare())) {
+      score += promotionValueByFlag[move.MoveFlag()];
+    } else if (BitBoardUtility::ContainsSquare(pawnAttacks, move.TargetSquare())) {
       score -= squareControlledByOpponentPawnPenalty;
     }
-    if (Move::SameMove(moves[i], hashMove)) score += 10000;
+    if (Move::SameMove(move, hashMove)) score += 10000;
     moveScores_[i] = score;
   }
 

@@ -10,7 +10,11 @@ bool IsMate(int score) { return std::abs(score) > 100000 - 1000; }
 }  // namespace
 
 TranspositionTable::TranspositionTable(const Board& board, int count)
-    : entries(static_cast<size_t>(count)), size(static_cast<uint64_t>(count)), board_(&board) {}
+    : entries(static_cast<size_t>(count)),
+      size(static_cast<uint64_t>(count)),
+      board_(&board),
+      divisor_(size),
+      reciprocal_(divisor_ != 0 ? ~0ULL / divisor_ : 0) {}
 
 void TranspositionTable::Clear() {
   for (auto& e : entries) e = Entry();

@@ -32,7 +32,15 @@ class TranspositionTable {
   TranspositionTable(const Board& board, int size);
 
   void Clear();
-  uint64_t Index() const { return board_->ZobristKey % size; }
+  // The key modulo the entry count, by a multiply with the divisor's reciprocal instead of a division:
+  // the estimated quotient is at most two short, which the subtractions put right.
+  uint64_t Index() const {
+    uint64_t key = board_->ZobristKey;
+    uint64_t quotient = static_cast<uint64_t>((static_cast<unsigned __int128>(key) * reciprocal_) >> 64);
+    uint64_t index = key - quotient * divisor_;
+    while (index >= divisor_) index -= divisor_;
+    return index;
+  }
   // The move of the entry at this position's index, whatever key it holds.
   Move GetStoredMove() const { return entries[Index()].move; }
   int LookupEvaluation(int depth, int plyFromRoot, int alpha, int beta) const;
@@ -44,6 +52,8 @@ class TranspositionTable {
 
  private:
   const Board* board_;
+  uint64_t divisor_;
+  uint64_t reciprocal_;
 };
 
 }  // namespace twelve::chess
