@@ -229,6 +229,7 @@ void ChessGameController::ClearAll() {
   BotMove = false;
   botDelay_ = -1;
   waitingForManaged_ = false;
+  managedFallback_ = false;
   slide_.reset();
   pendingPromotion_.reset();
   if (popupChosePromote) popupChosePromote->Hide();
@@ -574,16 +575,16 @@ void ChessGameController::Update() {
 
 void ChessGameController::OnMoveFromAI(int from, int to, int promotion) {
   waitingForManaged_ = false;
+  bool fallback = managedFallback_;
+  managedFallback_ = false;
   if (!match.Started() || match.PlayerTurn()) return;
-  if (match.Table().At(from) == kEmpty) {
-    Log::Warning("Chess: the engine's move starts on an empty square " + std::to_string(from));
-    return;
-  }
-  if (!ValidatePieceMove(from, to, true, promotion)) {
-    Log::Warning("Chess: the engine's move " + ChessTable::SquareName(from) + ChessTable::SquareName(to) +
-                 " is not legal here; the native engine answers instead");
-    MoveFromStockfish(true);
-  }
+  bool legal = match.Table().At(from) != kEmpty && ValidatePieceMove(from, to, true, promotion);
+  if (legal) return;
+  Log::Warning("Chess: the managed engine's move " + ChessTable::SquareName(from) + ChessTable::SquareName(to) +
+               " is not legal here");
+  // The native engine already failed when the managed one stood in for it.
+  if (fallback) PlayFirstLegalMove();
+  else MoveFromStockfish(true);
 }
 
 void ChessGameController::MoveFromStockfish(bool forComputer) {
@@ -593,8 +594,27 @@ void ChessGameController::MoveFromStockfish(bool forComputer) {
   if (r != 0 && !ok) Log::Warning("Bot Error Move:" + std::to_string(from));
   if (ok) ok = ValidatePieceMove(from, to, forComputer, forComputer ? 5 : -1);
   if (ok || !forComputer || !match.Started()) return;
-  // No usable answer (no engine, a silent one, or a move the rules refuse): the computer still moves, with
-  // the first legal move, rather than leaving the player waiting.
+  // No usable answer (no engine, a silent one, or a move the rules refuse): the managed engine searches
+  // instead, so the computer still plays a real move rather than leaving the player waiting.
+  if (!useLowEloAI && AskManagedEngineInstead()) return;
+  PlayFirstLegalMove();
+}
+
+bool ChessGameController::AskManagedEngineInstead() {
+  if (!lowEloAI || !home || home->listLowEloSettings.empty()) return false;
+  // The strongest managed level: the nearest to what the native engine would have played.
+  AISettings* settings = home->listLowEloSettings.back().get();
+  lowEloAI->aiSettings = settings;
+  lowEloAI->playerAISettings = settings;
+  if (!lowEloAI->SetupNewGame(match.FENHistoryList()[match.CurrentIndex()], currentPlayerColor == 0)) return false;
+  Log::Warning("Chess: the native engine gave no move; the managed engine answers instead");
+  managedFallback_ = true;
+  waitingForManaged_ = true;
+  lowEloAI->RequestMoveFromAI();
+  return true;
+}
+
+void ChessGameController::PlayFirstLegalMove() {
   for (int s = 0; s < 64; s++) {
     char p = match.Table().At(s);
     if (p == kEmpty || ChessTable::IsBlackPiece(p) != match.Table().isBlack) continue;

@@ -127,6 +127,7 @@ class ChessGameController : public Component {
 
   // A computer move is due, being searched or sliding in: input, undo, hint and jumps wait for it.
   bool ComputerBusy() const;
+  bool ManagedFallback() const { return managedFallback_; }
   int SelectedTile() const { return selected_; }
   // Where a tile is drawn, in scene pixels (for tests and tools).
   Vec2 TileScreenPoint(int tile) const;
@@ -161,6 +162,10 @@ class ChessGameController : public Component {
   bool isDragging_ = false;
   float botDelay_ = -1;
   bool waitingForManaged_ = false;
+  // The managed engine is answering for a native level whose engine gave no move.
+  bool managedFallback_ = false;
+  bool AskManagedEngineInstead();
+  void PlayFirstLegalMove();
   struct Slide {
     int tile = -1;
     Vec2 from, to;

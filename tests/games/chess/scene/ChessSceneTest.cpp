@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "games/chess/scene/ChessPopups.h"
 #include "games/chess/scene/StockfishNET.h"
 #include "games/chess/scene/UIController.h"
 #include "platform/core/Log.h"
@@ -241,6 +242,28 @@ TEST_F(ChessSceneTest, AJumpToAPositionWithTheComputerToMoveLetsItMoveAndUndoWai
   ASSERT_TRUE(WaitForPlayerTurn(12));
   EXPECT_EQ(Game()->match.Notations().size(), 2u) << "the computer's move replaced the rest of the game";
   EXPECT_EQ(Game()->match.Notations()[0], "e4");
+}
+
+// Without the native engine a native level still plays properly: the managed engine searches instead
+// (here it finds the mate in one a first-legal-move stand-in would miss).
+TEST_F(ChessSceneTest, WithoutTheNativeEngineTheManagedEngineAnswers) {
+  fakes.chessEngine->available = false;
+  Sdk::Install(std::shared_ptr<ChessEngineService>(fakes.chessEngine));
+  Log::SetCapture(true);
+  Log::ClearCaptured();
+  Home()->startFen = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
+  Home()->popupSelectBotLevel->pColor = 1;
+  Home()->OnButtonLevel(5, false);
+  harness->Frames(1);
+  ASSERT_FALSE(Game()->useLowEloAI) << "a native level";
+  ASSERT_TRUE(WaitForPlayerTurn(12));
+  std::string log = Log::Captured();
+  Log::SetCapture(false);
+  EXPECT_NE(log.find("the managed engine answers"), std::string::npos) << log;
+  ASSERT_EQ(Game()->match.Notations().size(), 1u);
+  EXPECT_EQ(Game()->match.Notations()[0], "Ra8#");
+  EXPECT_FALSE(Game()->match.Started()) << "the mate ended the game";
+  EXPECT_EQ(Game()->match.ResultStr(), "1-0");
 }
 
 TEST_F(ChessSceneTest, NoControlSitsInTheBannerSpace) {
