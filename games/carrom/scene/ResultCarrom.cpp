@@ -48,14 +48,9 @@ void ResultCarrom::Hide() {
   PopupFade{Group, Che}.Hide(Content.get());
 }
 
-void ResultCarrom::ChangeAlpha(float value) {
-  if (CanvasGroup* g = Group.get()) g->alpha = value;
-}
+void ResultCarrom::ChangeAlpha(float value) { PopupFade{Group, Che}.SetAlpha(value); }
 
-void ResultCarrom::DoneHide() {
-  if (GameObject* che = Che.get()) che->SetActive(false);
-  if (GameObject* c = Content.get()) c->SetActive(false);
-}
+void ResultCarrom::DoneHide() { PopupFade{Group, Che}.Hidden(Content.get()); }
 
 bool ResultCarrom::IsShown() const {
   GameObject* c = Content.get();

@@ -1,5 +1,7 @@
 #include "games/common/scene/PopupFade.h"
 
+#include <utility>
+
 #include "platform/tween/Motions.h"
 
 namespace twelve {
@@ -9,27 +11,37 @@ void PopupFade::Show(GameObject* root, float delay) {
   root->SetActive(true);
   Motions::StopAll(root);
   if (GameObject* che = Che.get()) che->SetActive(false);
-  Ref<CanvasGroup> group = Group;
-  if (CanvasGroup* g = group.get()) g->alpha = 0;
-  Motions::Number(0, 1, kSeconds, [group](float v) {
-    if (CanvasGroup* g = group.get()) g->alpha = v;
-  }).After(delay).Eased(EaseKind::Linear).OwnedBy(root);
+  SetAlpha(0);
+  PopupFade fade = *this;
+  Motions::Number(0, 1, kSeconds, [fade](float v) { fade.SetAlpha(v); })
+      .After(delay)
+      .Eased(EaseKind::Linear)
+      .OwnedBy(root);
 }
 
 void PopupFade::Hide(GameObject* root, std::function<void()> done) {
   if (!root || !root->activeSelf()) return;
   Motions::StopAll(root);
-  Ref<GameObject> che = Che, self(root);
-  if (GameObject* c = che.get()) c->SetActive(true);
-  Ref<CanvasGroup> group = Group;
-  float from = group.get() ? group.get()->alpha : 1;
-  Motions::Number(from, 0, kSeconds, [group](float v) {
-    if (CanvasGroup* g = group.get()) g->alpha = v;
-  }).Eased(EaseKind::Linear).OwnedBy(root).WhenDone([che, self, done = std::move(done)] {
-    if (GameObject* c = che.get()) c->SetActive(false);
-    if (GameObject* r = self.get()) r->SetActive(false);
-    if (done) done();
-  });
+  if (GameObject* c = Che.get()) c->SetActive(true);
+  PopupFade fade = *this;
+  Ref<GameObject> self(root);
+  float from = Group.get() ? Group.get()->alpha : 1;
+  Motions::Number(from, 0, kSeconds, [fade](float v) { fade.SetAlpha(v); })
+      .Eased(EaseKind::Linear)
+      .OwnedBy(root)
+      .WhenDone([fade, self, done = std::move(done)] {
+        fade.Hidden(self.get());
+        if (done) done();
+      });
+}
+
+void PopupFade::SetAlpha(float value) const {
+  if (CanvasGroup* g = Group.get()) g->alpha = value;
+}
+
+void PopupFade::Hidden(GameObject* root) const {
+  if (GameObject* c = Che.get()) c->SetActive(false);
+  if (root) root->SetActive(false);
 }
 
 }  // namespace twelve

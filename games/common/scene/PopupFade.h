@@ -18,6 +18,10 @@ struct PopupFade {
   void Show(GameObject* root, float delay = 0);
   // Fades out, then hides `root` and calls `done` (a popup that acts once it is gone).
   void Hide(GameObject* root, std::function<void()> done = {});
+  // One step of either fade.
+  void SetAlpha(float value) const;
+  // Where a fade-out ends, at once: the blocker down and `root` hidden.
+  void Hidden(GameObject* root) const;
 };
 
 }  // namespace twelve

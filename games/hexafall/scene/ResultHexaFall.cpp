@@ -26,9 +26,7 @@ void ResultHexaFall::SetButton(int result) {
   if (GameObject* g = ButtonReplay.get()) g->SetActive(result != 1);
 }
 
-void ResultHexaFall::ChangeAlpha(float value) {
-  if (CanvasGroup* g = Group.get()) g->alpha = value;
-}
+void ResultHexaFall::ChangeAlpha(float value) { PopupFade{Group, Che}.SetAlpha(value); }
 
 void ResultHexaFall::Show(int result) {
   if (SoundController* s = SoundController::Instance.get()) {
@@ -51,10 +49,7 @@ void ResultHexaFall::Hide() {
   PopupFade{Group, Che}.Hide(gameObject());
 }
 
-void ResultHexaFall::DoneHide() {
-  if (GameObject* che = Che.get()) che->SetActive(false);
-  gameObject()->SetActive(false);
-}
+void ResultHexaFall::DoneHide() { PopupFade{Group, Che}.Hidden(gameObject()); }
 
 void ResultHexaFall::OnButtonHome() {
   Click();

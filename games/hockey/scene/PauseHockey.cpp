@@ -27,13 +27,10 @@ void PauseHockey::Hide(int typeHide) {
   });
 }
 
-void PauseHockey::ChangeAlpha(float value) {
-  if (Group) Group->alpha = value;
-}
+void PauseHockey::ChangeAlpha(float value) { PopupFade{Group, Che}.SetAlpha(value); }
 
 void PauseHockey::DoneHide() {
-  if (Che) Che->SetActive(false);
-  gameObject()->SetActive(false);
+  PopupFade{Group, Che}.Hidden(gameObject());
   if (TypeHide == 2) {
     if (PluginController::Instance) PluginController::Instance->ShowAdsBreak();
     ShellHooks::GoHome(false);

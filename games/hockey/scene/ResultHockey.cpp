@@ -72,14 +72,9 @@ void ResultHockey::Hide() {
   PopupFade{Group, Che}.Hide(gameObject());
 }
 
-void ResultHockey::ChangeAlpha(float value) {
-  if (Group) Group->alpha = value;
-}
+void ResultHockey::ChangeAlpha(float value) { PopupFade{Group, Che}.SetAlpha(value); }
 
-void ResultHockey::DoneHide() {
-  if (Che) Che->SetActive(false);
-  gameObject()->SetActive(false);
-}
+void ResultHockey::DoneHide() { PopupFade{Group, Che}.Hidden(gameObject()); }
 
 void ResultHockey::OnButtonHome() {
   if (PluginController::Instance && PluginController::Instance->AdsBackHome == 1)

@@ -49,14 +49,9 @@ void ResultPool::Hide() {
   PopupFade{Group, Che}.Hide(Content.get());
 }
 
-void ResultPool::ChangeAlpha(float value) {
-  if (CanvasGroup* g = Group.get()) g->alpha = value;
-}
+void ResultPool::ChangeAlpha(float value) { PopupFade{Group, Che}.SetAlpha(value); }
 
-void ResultPool::DoneHide() {
-  if (GameObject* che = Che.get()) che->SetActive(false);
-  if (GameObject* c = Content.get()) c->SetActive(false);
-}
+void ResultPool::DoneHide() { PopupFade{Group, Che}.Hidden(Content.get()); }
 
 void ResultPool::OnButtonHome() {
   Click();

@@ -85,14 +85,9 @@ void ResultTicTacToe::Hide() {
   PopupFade{Group, Che}.Hide(gameObject());
 }
 
-void ResultTicTacToe::ChangeAlpha(float alpha) {
-  if (Group) Group->alpha = alpha;
-}
+void ResultTicTacToe::ChangeAlpha(float alpha) { PopupFade{Group, Che}.SetAlpha(alpha); }
 
-void ResultTicTacToe::DoneHide() {
-  if (Che) Che->SetActive(false);
-  gameObject()->SetActive(false);
-}
+void ResultTicTacToe::DoneHide() { PopupFade{Group, Che}.Hidden(gameObject()); }
 
 void ResultTicTacToe::OnButtonHome() {
   Click();

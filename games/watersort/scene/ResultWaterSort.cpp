@@ -33,14 +33,9 @@ void ResultWaterSort::Hide() {
   PopupFade{Group, Che}.Hide(gameObject());
 }
 
-void ResultWaterSort::ChangeAlpha(float value) {
-  if (Group) Group->alpha = value;
-}
+void ResultWaterSort::ChangeAlpha(float value) { PopupFade{Group, Che}.SetAlpha(value); }
 
-void ResultWaterSort::DoneHide() {
-  if (Che) Che->SetActive(false);
-  gameObject()->SetActive(false);
-}
+void ResultWaterSort::DoneHide() { PopupFade{Group, Che}.Hidden(gameObject()); }
 
 void ResultWaterSort::OnButtonHome() {
   Hide();
