@@ -1,11 +1,9 @@
 // The popup fades its content in and out the way most game popups do.
 #include "games/carrom/scene/ResultCarrom.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "games/carrom/scene/CarromTable.h"
 #include "games/common/scene/PopupFade.h"
+#include "games/common/scene/ResultTitle.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -34,12 +32,7 @@ void ResultCarrom::Show(int /*result*/, const std::string& nameWin) {
     else
       s->PlaySoundGameOver();
   }
-  if (Text* t = TextResult.get()) {
-    std::string upper = nameWin;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    t->text = upper + " WIN";
-    t->color = Color{1, 0.92156863f, 0.015686275f, 1};
-  }
+  ShowWinnerTitle(TextResult.get(), nameWin);
   PopupFade{Group, Che}.Show(Content.get());
 }
 

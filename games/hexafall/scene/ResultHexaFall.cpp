@@ -1,6 +1,7 @@
 #include "games/hexafall/scene/ResultHexaFall.h"
 
 #include "games/common/scene/PopupFade.h"
+#include "games/common/scene/ResultTitle.h"
 #include "games/hexafall/scene/HexaFallGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -37,7 +38,7 @@ void ResultHexaFall::Show(int result) {
   }
   if (Text* t = TextResult.get()) {
     t->text = result == 1 ? "YOU WIN" : "YOU LOSE";
-    t->color = result == 1 ? Color{1, 235 / 255.0f, 4 / 255.0f, 1} : Color::White();
+    t->color = result == 1 ? kResultWinColour : Color::White();
   }
   SetBoard(result);
   SetButton(result);

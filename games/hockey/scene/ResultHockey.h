@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "games/common/scene/ResultTitle.h"
 #include "platform/core/Object.h"
 #include "shell/Result.h"
 
@@ -16,7 +17,7 @@ namespace twelve::hockey {
 
 class ResultHockey : public twelve::Result {
  public:
-  static constexpr Color kWinColour{1, 235 / 255.0f, 4 / 255.0f, 1};
+  static constexpr Color kWinColour = kResultWinColour;
 
   Ref<GameObject> Che;
   Ref<CanvasGroup> Group;

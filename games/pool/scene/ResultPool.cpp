@@ -1,10 +1,8 @@
 // The popup fades its content in and out the way most game popups do.
 #include "games/pool/scene/ResultPool.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "games/common/scene/PopupFade.h"
+#include "games/common/scene/ResultTitle.h"
 #include "games/pool/scene/PoolTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -35,12 +33,7 @@ void ResultPool::Show(int result, const std::string& nameWin) {
     else
       s->PlaySoundGameOver();
   }
-  if (Text* t = TextResult.get()) {
-    std::string upper = nameWin;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    t->text = upper + " WIN";
-    t->color = Color{255 / 255.0f, 235 / 255.0f, 4 / 255.0f, 1};
-  }
+  ShowWinnerTitle(TextResult.get(), nameWin);
   PopupFade{Group, Che}.Show(Content.get());
 }
 
