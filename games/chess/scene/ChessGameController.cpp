@@ -181,6 +181,9 @@ void ChessGameController::RefreshBoard() {
     img->sprite = PieceSprite(p);
     img->gameObject()->SetActive(true);
     img->transform()->localScale = {1, 1, 1};
+    // Two players sit across the table: Black's pieces face the far side.
+    bool facesAway = match.Mode() == ChessGameMode::PVP && ChessTable::IsBlackPiece(p);
+    img->transform()->SetLocalRotation(facesAway ? 180.0f : 0.0f);
     UI::RectOf(img)->anchoredPosition = TileLocal(t);
     img->transform()->SetAsLastSibling();
   }

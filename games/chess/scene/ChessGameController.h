@@ -132,6 +132,8 @@ class ChessGameController : public Component {
   // Where a tile is drawn, in scene pixels (for tests and tools).
   Vec2 TileScreenPoint(int tile) const;
   int TileAt(Vec2 scenePoint) const;
+  // The piece drawn on a tile, if any.
+  Image* PieceAt(int tile) const;
   bool ViewIsBlack() const;
 
  private:
@@ -145,7 +147,6 @@ class ChessGameController : public Component {
   void SaveGameHistory(int result);
   void StartMode(ChessGameMode mode, const std::string& fen, int colour, int puzzleLimit = 0);
   Vec2 TileLocal(int tile) const;
-  Image* PieceAt(int tile) const;
 
   Ref<GameObject> board_;
   Ref<GameObject> tilesRoot_;

@@ -315,6 +315,10 @@ ChessPopup* MakePlayCreated(GameObject* popups, ChessGameController* game, Chess
 void MakePlayerPanel(GameObject* parent, const std::string& name, float y, UIController::PlayerInfo& info) {
   GameObject* panel = Panel(parent, name, {0, y}, {660, 88}, kPanel);
   info.Group = panel->AddComponent<CanvasGroup>();
+  // The contents turn as one inside the panel's frame, which stays as it is.
+  GameObject* facing = UI::MakeStretched(panel, "Facing");
+  info.facing = facing;
+  panel = facing;
   Image* ring = UI::MakeImage(panel, "Active", Style::CircleSprite(), {-284, 0}, {80, 80}, kAmber);
   info.activeAva = ring;
   info.avatar = UI::MakeImage(panel, "Avatar", nullptr, {-284, 0}, {64, 64});

@@ -65,6 +65,8 @@ void UIController::SettingUIByGameMode(ChessGameMode mode) {
   if (notationContent && notationContent->transform()->parent())
     notationContent->transform()->parent()->gameObject()->SetActive(!editor);
   if (btnHint) btnHint->gameObject()->SetActive(mode != ChessGameMode::PVP);
+  // Player 2 reads their panel from the far side of the table.
+  if (player2UI.facing) player2UI.facing->transform()->SetLocalRotation(mode == ChessGameMode::PVP ? 180.0f : 0.0f);
   if (btnUndo) btnUndo->gameObject()->SetActive(mode != ChessGameMode::PUZZLE);
 }
 

@@ -31,6 +31,7 @@ class UIController : public Component {
     Ref<Image> activeAva;  // the highlight of the side to move
     Ref<Image> avatar;
     Ref<GameObject> tray;  // where the captured-piece icons go
+    Ref<GameObject> facing;  // the panel's contents, turned to face the player who reads them
   };
 
   // Scene values.

@@ -2,12 +2,14 @@
 // and a native level, two players with undo, and a match left and resumed.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "games/chess/scene/ChessPopups.h"
 #include "games/chess/scene/StockfishNET.h"
 #include "games/chess/scene/UIController.h"
 #include "platform/core/Log.h"
 #include "platform/gfx/Clipboard.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Style.h"
 #include "tests/games/chess/scene/ChessSceneFixture.h"
 
@@ -242,6 +244,48 @@ TEST_F(ChessSceneTest, AJumpToAPositionWithTheComputerToMoveLetsItMoveAndUndoWai
   ASSERT_TRUE(WaitForPlayerTurn(12));
   EXPECT_EQ(Game()->match.Notations().size(), 2u) << "the computer's move replaced the rest of the game";
   EXPECT_EQ(Game()->match.Notations()[0], "e4");
+}
+
+// Two players sit across the table: player 2's panel and Black's pieces face the far side, and only there.
+TEST_F(ChessSceneTest, TwoPlayersFaceEachOtherAndOtherModesStandUpright) {
+  const std::string kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+    float blackPieces, whitePieces, player2Panel;
+  };
+  std::vector<Case> cases = {
+      {"two players", [this, kStart] { Home()->OnButton2P(kStart); }, 180, 0, 180},
+      {"against the computer as Black", [this] {
+         Home()->popupSelectBotLevel->pColor = 1;
+         Home()->OnButtonLevel(0, false);
+       }, 0, 0, 0},
+      {"two players again after playing Black", [this, kStart] { Home()->OnButton2P(kStart); }, 180, 0, 180},
+      {"against the computer as White", [this] {
+         Home()->popupSelectBotLevel->pColor = 0;
+         Home()->OnButtonLevel(0, false);
+       }, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    c.start();
+    harness->Frames(2);
+    ASSERT_TRUE(Game()->match.Started()) << c.name;
+    Image* black = Game()->PieceAt(Sq("e8"));
+    Image* white = Game()->PieceAt(Sq("e1"));
+    ASSERT_TRUE(black && white) << c.name;
+    EXPECT_EQ(black->transform()->localRotation(), c.blackPieces) << c.name;
+    EXPECT_EQ(white->transform()->localRotation(), c.whitePieces) << c.name;
+    EXPECT_EQ(harness->Find("Player2")->transform()->Find("Facing")->localRotation(), c.player2Panel) << c.name;
+    if (c.player2Panel == 180) {
+      TapMove("e2", "e4");
+      harness->Frames(1);
+      EXPECT_EQ(Game()->PieceAt(Sq("e4"))->transform()->localRotation(), 0) << c.name;
+      EXPECT_EQ(Game()->PieceAt(Sq("d8"))->transform()->localRotation(), 180) << c.name << ", after a move";
+    }
+  }
+  Home()->OnButton2P(kStart);
+  harness->Frames(2);
+  ASSERT_TRUE(harness->Screenshot(Shot("two_players_facing")));
 }
 
 // Without the native engine a native level still plays properly: the managed engine searches instead
