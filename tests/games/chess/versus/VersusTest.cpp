@@ -1,6 +1,7 @@
 // The file-based match harness: records through the shared folder and a player's turn-taking.
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -93,7 +94,13 @@ TEST_F(Versus, PlayerTakesItsTurnsAndRefusesIllegalMoves) {
   EXPECT_EQ(log[2], "Started thinking... ply = 0");
   player.Update(now + std::chrono::milliseconds(500));
   EXPECT_TRUE(player.Thinking()) << "thinks for at least a second";
-  player.Update(now + std::chrono::milliseconds(1100));
+  // Past the second, the move goes out as soon as the search has one: on a busy machine that can take a
+  // while of real time, so the test waits for it (bounded) rather than assume it.
+  auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  do {
+    player.Update(now + std::chrono::milliseconds(1100));
+    if (player.Thinking()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  } while (player.Thinking() && std::chrono::steady_clock::now() < giveUp);
   EXPECT_FALSE(player.Thinking());
   PlayerInfo mine = *comm.GetPlayerInfo(comm.GetPlayerFiles()[0]);
   Board start = FromFen(FenUtility::startFen);
