@@ -52,14 +52,17 @@ void MoveGenerator::GenerateMoves(const Board& b, MoveList& out, bool includeQui
   board = &b;
   genQuiets = includeQuietMoves;
   out.Clear();
-  moves = &out;
   Init();
   CalculateAttackData();
-  GenerateKingMoves();
-  if (inDoubleCheck) return;
-  GenerateSlidingMoves();
-  GenerateKnightMoves();
-  GeneratePawnMoves();
+  Move* const first = out.begin();
+  outLimit_ = first + MoveList::capacity;
+  Move* end = GenerateKingMoves(first);
+  if (!inDoubleCheck) {
+    end = GenerateSlidingMoves(end);
+    end = GenerateKnightMoves(end);
+    end = GeneratePawnMoves(end);
+  }
+  out.SetCount(static_cast<int>(end - first));
 }
 
 void MoveGenerator::Init() {
@@ -92,7 +95,7 @@ bool MoveGenerator::IsMovingAlongRay(int rayDir, int startSquare, int targetSqua
   return rayDir == moveDir || -rayDir == moveDir;
 }
 
-void MoveGenerator::GenerateKingMoves() {
+Move* MoveGenerator::GenerateKingMoves(Move* out) {
   const uint64_t friendly = board->colourBitboards[friendlyColourIndex];
   const uint64_t enemy = board->colourBitboards[opponentColourIndex];
   const uint64_t occupied = board->allPiecesBitboard;
@@ -107,40 +110,42 @@ void MoveGenerator::GenerateKingMoves() {
       if (!genQuiets || SquareIsInCheckRay(targetSquare)) continue;
     }
     if (BitBoardUtility::ContainsSquare(opponentAttackMap, targetSquare)) continue;
-    moves->Add(Move(friendlyKingSquare, targetSquare));
+    *out++ = Move(friendlyKingSquare, targetSquare);
 
     if (!inCheck && !isCapture) {
       if ((targetSquare == BoardRepresentation::f1 || targetSquare == BoardRepresentation::f8) &&
           HasKingsideCastleRight()) {
         int castleKingsideSquare = targetSquare + 1;
         if (!BitBoardUtility::ContainsSquare(occupied | opponentAttackMap, castleKingsideSquare)) {
-          moves->Add(Move(friendlyKingSquare, castleKingsideSquare, Move::Flag::Castling));
+          *out++ = Move(friendlyKingSquare, castleKingsideSquare, Move::Flag::Castling);
         }
       } else if ((targetSquare == BoardRepresentation::d1 || targetSquare == BoardRepresentation::d8) &&
                  HasQueensideCastleRight()) {
         int castleQueensideSquare = targetSquare - 1;
         if (!BitBoardUtility::ContainsSquare(occupied | opponentAttackMap, castleQueensideSquare) &&
             !BitBoardUtility::ContainsSquare(occupied, castleQueensideSquare - 1)) {
-          moves->Add(Move(friendlyKingSquare, castleQueensideSquare, Move::Flag::Castling));
+          *out++ = Move(friendlyKingSquare, castleQueensideSquare, Move::Flag::Castling);
         }
       }
     }
   }
+  return out;
 }
 
-void MoveGenerator::GenerateSlidingMoves() {
+Move* MoveGenerator::GenerateSlidingMoves(Move* out) {
   const PieceList& rooks = board->rooks[friendlyColourIndex];
-  for (int i = 0; i < rooks.Count(); i++) GenerateSlidingPieceMoves(rooks[i], 0, 4);
+  for (int i = 0; i < rooks.Count() && out < outLimit_; i++) out = GenerateSlidingPieceMoves(out, rooks[i], 0, 4);
   const PieceList& bishops = board->bishops[friendlyColourIndex];
-  for (int i = 0; i < bishops.Count(); i++) GenerateSlidingPieceMoves(bishops[i], 4, 8);
+  for (int i = 0; i < bishops.Count() && out < outLimit_; i++) out = GenerateSlidingPieceMoves(out, bishops[i], 4, 8);
   const PieceList& queens = board->queens[friendlyColourIndex];
-  for (int i = 0; i < queens.Count(); i++) GenerateSlidingPieceMoves(queens[i], 0, 8);
+  for (int i = 0; i < queens.Count() && out < outLimit_; i++) out = GenerateSlidingPieceMoves(out, queens[i], 0, 8);
+  return out;
 }
 
-void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex, int endDirIndex) {
+Move* MoveGenerator::GenerateSlidingPieceMoves(Move* out, int startSquare, int startDirIndex, int endDirIndex) {
   bool isPinned = IsPinned(startSquare);
   // A pinned piece cannot block or capture a checker.
-  if (inCheck && isPinned) return;
+  if (inCheck && isPinned) return out;
   const uint64_t occupied = board->allPiecesBitboard;
   for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
     if (isPinned && !IsMovingAlongRay(directionOffsets[directionIndex], friendlyKingSquare, startSquare)) continue;
@@ -148,18 +153,19 @@ void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex
     // mask leaves exactly the one square that blocks or captures.
     uint64_t targets = RayAttacks(startSquare, directionIndex, occupied) & legalTargets_;
     if (PrecomputedMoveData::directionIsPositive[directionIndex]) {
-      for (; targets != 0; targets &= targets - 1) moves->Add(Move(startSquare, LowestSquare(targets)));
+      for (; targets != 0; targets &= targets - 1) *out++ = Move(startSquare, LowestSquare(targets));
     } else {
       for (; targets != 0; targets ^= 1ULL << HighestSquare(targets)) {
-        moves->Add(Move(startSquare, HighestSquare(targets)));
+        *out++ = Move(startSquare, HighestSquare(targets));
       }
     }
   }
+  return out;
 }
 
-void MoveGenerator::GenerateKnightMoves() {
+Move* MoveGenerator::GenerateKnightMoves(Move* out) {
   const PieceList& myKnights = board->knights[friendlyColourIndex];
-  for (int i = 0; i < myKnights.Count(); i++) {
+  for (int i = 0; i < myKnights.Count() && out < outLimit_; i++) {
     int startSquare = myKnights[i];
     if (IsPinned(startSquare)) continue;
     uint64_t targets = pre_->knightAttackBitboards[startSquare] & legalTargets_;
@@ -167,12 +173,14 @@ void MoveGenerator::GenerateKnightMoves() {
     const auto& jumps = pre_->knightJumps[startSquare];
     const int numJumps = pre_->numKnightJumps[startSquare];
     for (int j = 0; j < numJumps; j++) {
-      moves->AddIf(Move(startSquare, jumps[j]), BitBoardUtility::ContainsSquare(targets, jumps[j]));
+      *out = Move(startSquare, jumps[j]);
+      out += BitBoardUtility::ContainsSquare(targets, jumps[j]);
     }
   }
+  return out;
 }
 
-void MoveGenerator::GeneratePawnMoves() {
+Move* MoveGenerator::GeneratePawnMoves(Move* out) {
   const PieceList& myPawns = board->pawns[friendlyColourIndex];
   const bool white = board->WhiteToMove;
   const int pawnOffset = white ? 8 : -8;
@@ -211,24 +219,28 @@ void MoveGenerator::GeneratePawnMoves() {
   }
   slowPawns |= pinRayBitmask;
 
-  for (int i = 0; i < myPawns.Count(); i++) {
+  for (int i = 0; i < myPawns.Count() && out < outLimit_; i++) {
     int startSquare = myPawns[i];
     if (BitBoardUtility::ContainsSquare(slowPawns, startSquare)) {
-      GeneratePawnMovesOneByOne(startSquare, enPassantSquare);
+      out = GeneratePawnMovesOneByOne(out, startSquare, enPassantSquare);
       continue;
     }
     int squareOneForward = startSquare + pawnOffset;
-    moves->AddIf(Move(startSquare, squareOneForward), BitBoardUtility::ContainsSquare(single, squareOneForward));
+    *out = Move(startSquare, squareOneForward);
+    out += BitBoardUtility::ContainsSquare(single, squareOneForward);
     int squareTwoForward = squareOneForward + pawnOffset;
-    moves->AddIf(Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward),
-                 BitBoardUtility::ContainsSquare(twoForward, squareTwoForward));
+    *out = Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward);
+    out += BitBoardUtility::ContainsSquare(twoForward, squareTwoForward);
     int west = startSquare + westOffset, east = startSquare + eastOffset;
-    moves->AddIf(Move(startSquare, west), BitBoardUtility::ContainsSquare(captureWest, west));
-    moves->AddIf(Move(startSquare, east), BitBoardUtility::ContainsSquare(captureEast, east));
+    *out = Move(startSquare, west);
+    out += BitBoardUtility::ContainsSquare(captureWest, west);
+    *out = Move(startSquare, east);
+    out += BitBoardUtility::ContainsSquare(captureEast, east);
   }
+  return out;
 }
 
-void MoveGenerator::GeneratePawnMovesOneByOne(int startSquare, int enPassantSquare) {
+Move* MoveGenerator::GeneratePawnMovesOneByOne(Move* out, int startSquare, int enPassantSquare) {
   const int pawnOffset = friendlyColour == Piece::White ? 8 : -8;
   const int startRank = board->WhiteToMove ? 1 : 6;
   const int finalRankBeforePromotion = board->WhiteToMove ? 6 : 1;
@@ -245,16 +257,16 @@ void MoveGenerator::GeneratePawnMovesOneByOne(int startSquare, int enPassantSqua
       if (!IsPinned(startSquare) || IsMovingAlongRay(pawnOffset, startSquare, friendlyKingSquare)) {
         if (!inCheck || SquareIsInCheckRay(squareOneForward)) {
           if (oneStepFromPromotion) {
-            MakePromotionMoves(startSquare, squareOneForward);
+            out = MakePromotionMoves(out, startSquare, squareOneForward);
           } else {
-            moves->Add(Move(startSquare, squareOneForward));
+            *out++ = Move(startSquare, squareOneForward);
           }
         }
         if (rank == startRank) {
           int squareTwoForward = squareOneForward + pawnOffset;
           if (!BitBoardUtility::ContainsSquare(occupied, squareTwoForward)) {
             if (!inCheck || SquareIsInCheckRay(squareTwoForward)) {
-              moves->Add(Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward));
+              *out++ = Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward);
             }
           }
         }
@@ -273,30 +285,32 @@ void MoveGenerator::GeneratePawnMovesOneByOne(int startSquare, int enPassantSqua
     if (BitBoardUtility::ContainsSquare(enemy, targetSquare)) {
       if (inCheck && !SquareIsInCheckRay(targetSquare)) continue;
       if (oneStepFromPromotion) {
-        MakePromotionMoves(startSquare, targetSquare);
+        out = MakePromotionMoves(out, startSquare, targetSquare);
       } else {
-        moves->Add(Move(startSquare, targetSquare));
+        *out++ = Move(startSquare, targetSquare);
       }
     }
 
     if (targetSquare == enPassantSquare) {
       int epCapturedPawnSquare = targetSquare + (board->WhiteToMove ? -8 : 8);
       if (!InCheckAfterEnPassant(startSquare, targetSquare, epCapturedPawnSquare)) {
-        moves->Add(Move(startSquare, targetSquare, Move::Flag::EnPassantCapture));
+        *out++ = Move(startSquare, targetSquare, Move::Flag::EnPassantCapture);
       }
     }
   }
+  return out;
 }
 
-void MoveGenerator::MakePromotionMoves(int fromSquare, int toSquare) {
-  moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToQueen));
+Move* MoveGenerator::MakePromotionMoves(Move* out, int fromSquare, int toSquare) {
+  *out++ = Move(fromSquare, toSquare, Move::Flag::PromoteToQueen);
   if (promotionsToGenerate == PromotionMode::All) {
-    moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToKnight));
-    moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToRook));
-    moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToBishop));
+    *out++ = Move(fromSquare, toSquare, Move::Flag::PromoteToKnight);
+    *out++ = Move(fromSquare, toSquare, Move::Flag::PromoteToRook);
+    *out++ = Move(fromSquare, toSquare, Move::Flag::PromoteToBishop);
   } else if (promotionsToGenerate == PromotionMode::QueenAndKnight) {
-    moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToKnight));
+    *out++ = Move(fromSquare, toSquare, Move::Flag::PromoteToKnight);
   }
+  return out;
 }
 
 uint64_t MoveGenerator::RayAttacks(int square, int dir, uint64_t occupied) const {
@@ -328,35 +342,30 @@ void MoveGenerator::CalculateAttackData() {
                              SlidingReach<-7, notFileA>(diagonalSliders, empty) |
                              SlidingReach<-9, notFileH>(diagonalSliders, empty);
 
-  // Pins and sliding checks: the first piece out from the king in each direction, and behind a friendly
-  // one the next.
-  int startDirIndex = 0;
-  int endDirIndex = 8;
-  if (queens == 0) {
-    startDirIndex = orthogonalSliders != 0 ? 0 : 4;
-    endDirIndex = diagonalSliders != 0 ? 8 : 4;
-  }
-  const auto& kingRays = pre_->rayMasks[friendlyKingSquare];
-  for (int dir = startDirIndex; dir < endDirIndex; dir++) {
-    uint64_t blockers = kingRays[dir] & occupied;
-    if (blockers == 0) continue;
-    const bool positive = PrecomputedMoveData::directionIsPositive[dir];
-    const uint64_t sliders = dir < 4 ? orthogonalSliders : diagonalSliders;
-    int first = positive ? LowestSquare(blockers) : HighestSquare(blockers);
-    if (BitBoardUtility::ContainsSquare(friendly, first)) {
-      uint64_t behind = blockers & pre_->rayMasks[first][dir];
-      if (behind == 0) continue;
-      int second = positive ? LowestSquare(behind) : HighestSquare(behind);
-      if (BitBoardUtility::ContainsSquare(sliders, second)) {
-        pinsExistInPosition = true;
-        pinRayBitmask |= kingRays[dir] ^ pre_->rayMasks[second][dir];
-      }
-    } else if (BitBoardUtility::ContainsSquare(sliders, first)) {
-      checkRayBitmask |= kingRays[dir] ^ pre_->rayMasks[first][dir];
-      inDoubleCheck = inCheck;
-      inCheck = true;
+  // Pins and sliding checks from the enemy sliders on the king's lines: nothing between means check, one
+  // friendly piece between means a pin. Two sliders checking at once (rare) go through the king's rays in
+  // direction order instead, which stops at the second check and so records only the pins found before it.
+  int slidingChecks = 0;
+  uint64_t lineSliders = (pre_->rookMoves[friendlyKingSquare] & orthogonalSliders) |
+                         (pre_->bishopMoves[friendlyKingSquare] & diagonalSliders);
+  for (; lineSliders != 0; lineSliders &= lineSliders - 1) {
+    int slider = LowestSquare(lineSliders);
+    const uint64_t between = pre_->betweenSquares[friendlyKingSquare][slider];
+    const uint64_t inBetween = between & occupied;
+    if (inBetween == 0) {
+      checkRayBitmask |= between | (1ULL << slider);
+      slidingChecks++;
+    } else if ((inBetween & (inBetween - 1)) == 0 && (inBetween & friendly) != 0) {
+      pinsExistInPosition = true;
+      pinRayBitmask |= between | (1ULL << slider);
     }
-    if (inDoubleCheck) break;
+  }
+  if (slidingChecks > 1) {
+    checkRayBitmask = pinRayBitmask = 0;
+    pinsExistInPosition = false;
+    FindPinsAndChecksAlongRays(orthogonalSliders, diagonalSliders, queens != 0);
+  } else {
+    inCheck = slidingChecks == 1;
   }
 
   const PieceList& opponentKnights = board->knights[opponentColourIndex];
@@ -392,6 +401,40 @@ void MoveGenerator::CalculateAttackData() {
 
   legalTargets_ = ~friendly & (inCheck ? checkRayBitmask : ~0ULL) &
                   (genQuiets ? ~0ULL : board->colourBitboards[opponentColourIndex]);
+}
+
+void MoveGenerator::FindPinsAndChecksAlongRays(uint64_t orthogonalSliders, uint64_t diagonalSliders, bool hasQueens) {
+  // The first piece out from the king in each direction, and behind a friendly one the next.
+  const uint64_t occupied = board->allPiecesBitboard;
+  const uint64_t friendly = board->colourBitboards[friendlyColourIndex];
+  int startDirIndex = 0;
+  int endDirIndex = 8;
+  if (!hasQueens) {
+    startDirIndex = orthogonalSliders != 0 ? 0 : 4;
+    endDirIndex = diagonalSliders != 0 ? 8 : 4;
+  }
+  const auto& kingRays = pre_->rayMasks[friendlyKingSquare];
+  for (int dir = startDirIndex; dir < endDirIndex; dir++) {
+    uint64_t blockers = kingRays[dir] & occupied;
+    if (blockers == 0) continue;
+    const bool positive = PrecomputedMoveData::directionIsPositive[dir];
+    const uint64_t sliders = dir < 4 ? orthogonalSliders : diagonalSliders;
+    int first = positive ? LowestSquare(blockers) : HighestSquare(blockers);
+    if (BitBoardUtility::ContainsSquare(friendly, first)) {
+      uint64_t behind = blockers & pre_->rayMasks[first][dir];
+      if (behind == 0) continue;
+      int second = positive ? LowestSquare(behind) : HighestSquare(behind);
+      if (BitBoardUtility::ContainsSquare(sliders, second)) {
+        pinsExistInPosition = true;
+        pinRayBitmask |= kingRays[dir] ^ pre_->rayMasks[second][dir];
+      }
+    } else if (BitBoardUtility::ContainsSquare(sliders, first)) {
+      checkRayBitmask |= kingRays[dir] ^ pre_->rayMasks[first][dir];
+      inDoubleCheck = inCheck;
+      inCheck = true;
+    }
+    if (inDoubleCheck) break;
+  }
 }
 
 int MoveGenerator::FirstListedOn(const PieceList& list, uint64_t squares) {

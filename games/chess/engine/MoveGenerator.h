@@ -46,18 +46,21 @@ class MoveGenerator {
   uint64_t RayAttacks(int square, int dir, uint64_t occupied) const;
   static int LowestSquare(uint64_t squares);
   static int HighestSquare(uint64_t squares);
+  void FindPinsAndChecksAlongRays(uint64_t orthogonalSliders, uint64_t diagonalSliders, bool hasQueens);
   // Of `squares` (all holding pieces of `list`), the one listed first.
   static int FirstListedOn(const PieceList& list, uint64_t squares);
-  void GenerateKingMoves();
-  void GenerateSlidingMoves();
-  void GenerateSlidingPieceMoves(int startSquare, int startDirIndex, int endDirIndex);
-  void GenerateKnightMoves();
-  void GeneratePawnMoves();
-  void GeneratePawnMovesOneByOne(int startSquare, int enPassantSquare);
-  void MakePromotionMoves(int fromSquare, int toSquare);
+  // Each writes its moves from `out` on and returns the end. A piece's moves are only begun below the
+  // list's capacity; the spare slots behind it take the overshoot, which the count then drops.
+  Move* GenerateKingMoves(Move* out);
+  Move* GenerateSlidingMoves(Move* out);
+  Move* GenerateSlidingPieceMoves(Move* out, int startSquare, int startDirIndex, int endDirIndex);
+  Move* GenerateKnightMoves(Move* out);
+  Move* GeneratePawnMoves(Move* out);
+  Move* GeneratePawnMovesOneByOne(Move* out, int startSquare, int enPassantSquare);
+  Move* MakePromotionMoves(Move* out, int fromSquare, int toSquare);
   bool InCheckAfterEnPassant(int startSquare, int targetSquare, int epCapturedPawnSquare);
 
-  MoveList* moves = nullptr;
+  const Move* outLimit_ = nullptr;
   bool isWhiteToMove = true;
   int friendlyColour = 0;
   int opponentColour = 0;

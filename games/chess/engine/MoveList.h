@@ -16,12 +16,11 @@ class MoveList {
   void Add(Move m) {
     if (count_ < capacity) moves_[count_++] = m;
   }
-  // Adds `m` when `keep`, without a branch: the move is always written, the count only advances when kept
-  // (a full list writes into a spare slot past the end).
-  void AddIf(Move m, bool keep) {
-    moves_[count_] = m;
-    count_ += static_cast<int>(keep & (count_ < capacity));
-  }
+  // Slots behind the capacity that a generator writing straight into the list may overshoot into: more
+  // than one piece's moves.
+  static constexpr int spare = 64;
+  // For a generator that wrote moves from begin() on: the count, cut to the capacity.
+  void SetCount(int count) { count_ = count < 0 ? 0 : count < capacity ? count : capacity; }
   void Clear() { count_ = 0; }
   int Count() const { return count_; }
   int size() const { return count_; }
@@ -34,7 +33,7 @@ class MoveList {
   const Move* end() const { return moves_.data() + count_; }
 
  private:
-  std::array<Move, capacity + 1> moves_;
+  std::array<Move, capacity + spare> moves_;
   int count_ = 0;
 };
 

@@ -83,6 +83,14 @@ PrecomputedMoveData::PrecomputedMoveData() {
         rayMasks[square][dir] |= 1ULL << (square + directionOffsets[dir] * (n + 1));
       }
     }
+    for (int dir = 0; dir < 8; dir++) {
+      uint64_t between = 0;
+      for (int n = 0; n < numSquaresToEdge[square][dir]; n++) {
+        int target = square + directionOffsets[dir] * (n + 1);
+        betweenSquares[square][target] = between;
+        between |= 1ULL << target;
+      }
+    }
     numKnightJumps[square] = static_cast<uint8_t>(knightMoves[square].size());
     for (size_t i = 0; i < knightMoves[square].size(); i++) knightJumps[square][i] = knightMoves[square][i];
     numKingSteps[square] = static_cast<uint8_t>(kingMoves[square].size());

@@ -28,6 +28,8 @@ struct PrecomputedMoveData {
   std::array<std::array<uint64_t, 8>, 64> rayMasks{};
   // Directions 0, 3, 4, 6 run towards higher square indices: their nearest square is the lowest bit.
   static constexpr std::array<bool, 8> directionIsPositive = {true, false, false, true, true, false, true, false};
+  // The squares strictly between two squares on one rank, file or diagonal; 0 for squares not in line.
+  std::array<std::array<uint64_t, 64>, 64> betweenSquares{};
   // The knight and king lists again as fixed arrays, for loops that must not chase a pointer per square.
   std::array<std::array<uint8_t, 8>, 64> knightJumps{};
   std::array<uint8_t, 64> numKnightJumps{};
