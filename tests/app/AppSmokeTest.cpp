@@ -52,9 +52,11 @@ TEST(AppSmokeTest, HeadlessRunWritesAScreenshotOfARealScreen) {
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(s);
 
+#ifndef TWELVE_SANITIZED  // the sanitizers' shadow memory and quarantine are no measure of the app's
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
   EXPECT_LT(usage.ru_maxrss / 1024, 150) << "resident memory in MB at the first scene";
+#endif
   std::filesystem::remove_all(dir);
 }
 
