@@ -1,13 +1,17 @@
 // The chess menu (see ChessHomeController.h).
 #include "games/chess/scene/ChessHomeController.h"
 
+#include <algorithm>
+
 #include "games/chess/scene/ChessGameController.h"
 #include "games/chess/scene/ChessPopups.h"
 #include "games/chess/scene/SaveController.h"
 #include "platform/core/GameObject.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/store/Prefs.h"
+#include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "services/PluginController.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoundController.h"
@@ -22,12 +26,38 @@ void ChessHomeController::Awake() {
 
 void ChessHomeController::Show() {
   if (homeScreen) homeScreen->SetActive(true);
-  if (Group) Group->alpha = 1;
+  if (!fadingIn_) fade_ = 1 - fade_;  // a fade-out under way turns round from where it is
+  if (fade_ >= 1) fade_ = 0;
+  fadingIn_ = true;
+  SetFade(fade_);
 }
 
 void ChessHomeController::Hide() {
-  if (homeScreen) homeScreen->SetActive(false);
+  if (homeScreen && homeScreen->activeSelf() && fadingIn_) {
+    fadingIn_ = false;
+    fade_ = 1 - fade_;
+    SetFade(1 - fade_);
+  }
   if (popupSelectBotLevel && popupSelectBotLevel->gameObject()->activeSelf()) popupSelectBotLevel->Hide();
+}
+
+void ChessHomeController::Update() {
+  if (fade_ >= 1 || !homeScreen) return;
+  fade_ = std::min(1.0f, fade_ + Time::unscaledDeltaTime() / kFadeSeconds);
+  SetFade(fadingIn_ ? fade_ : 1 - fade_);
+  if (!fadingIn_ && fade_ >= 1) {
+    homeScreen->SetActive(false);
+    fadingIn_ = true;
+  }
+}
+
+// v: 0 gone, 1 fully shown. The backdrop and the contents fade together; a fading-out menu takes no touches.
+void ChessHomeController::SetFade(float v) {
+  if (Group) {
+    Group->alpha = v;
+    Group->blocksRaycasts = fadingIn_;
+  }
+  if (background) background->color.a = v;
 }
 
 void ChessHomeController::OnButtonLevel(int level, bool useLowEloBot) {

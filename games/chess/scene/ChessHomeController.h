@@ -13,6 +13,7 @@
 
 namespace twelve {
 class CanvasGroup;
+class Image;
 }
 
 namespace twelve::chess {
@@ -40,6 +41,7 @@ class ChessHomeController : public Component {
   std::string startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
   Ref<GameObject> homeScreen;
   Ref<CanvasGroup> Group;
+  Ref<Image> background;  // the menu's own backdrop, faded with it
   Ref<PopupSelectBotLevel> popupSelectBotLevel;
   Ref<PopupConfirm> popupConfirm;
   Ref<PopupHistory> popupHistory;
@@ -52,6 +54,7 @@ class ChessHomeController : public Component {
   int currentBotLevel = 0;
 
   void Awake() override;
+  void Update() override;
 
   void OnButtonLevel(int level, bool useLowEloBot);
   void OnButtonNextBotLevel();
@@ -72,8 +75,14 @@ class ChessHomeController : public Component {
   void UpdateBotStats(int result);
   void Update2PStats(int result);
 
+  // The menu fades in (Show) or out (Hide, then deactivated) over kFadeSeconds.
+  static constexpr float kFadeSeconds = 0.3f;
   void Show();
   void Hide();
+ private:
+  void SetFade(float v);
+  float fade_ = 1;
+  bool fadingIn_ = true;
 };
 
 }  // namespace twelve::chess

@@ -40,6 +40,7 @@ void PopupFade::Step(GameObject* root, float dt) {
     Group->alpha = v;
     Group->blocksRaycasts = showing;  // a popup fading out no longer takes touches
   }
+  if (Background) Background->color.a = kBackdropAlpha * v;
   if (Panel) {
     float s = 0.7f + 0.3f * v;
     Panel->transform()->localScale = {s, s, 1};

@@ -23,8 +23,11 @@ namespace twelve::chess {
 
 // The fade both kinds of popup share.
 struct PopupFade {
+  // How dark the backdrop gets once the popup is fully shown.
+  static constexpr float kBackdropAlpha = 0.703125f;
   Ref<CanvasGroup> Group;
   Ref<GameObject> Panel;
+  Ref<Image> Background;
   float t = 1;
   bool showing = false;
   void Show(GameObject* root);

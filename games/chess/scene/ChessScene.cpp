@@ -80,12 +80,18 @@ GameObject* Panel(GameObject* parent, const std::string& name, Vec2 at, Vec2 siz
 
 // ---- the popups ----
 
+Image* Backdrop(const PopupFrame::Parts& parts) {
+  Transform* backdrop = parts.root->transform()->Find("Backdrop");
+  return backdrop ? backdrop->gameObject()->GetComponent<Image>() : nullptr;
+}
+
 template <class P>
 P* PopupWithPanel(GameObject* popups, const std::string& name, Vec2 size, const std::string& heading,
                   Text** title = nullptr) {
   PopupFrame::Parts parts = PopupFrame::Make(popups, name);
   auto* popup = parts.root->AddComponent<P>();
   popup->fade.Group = parts.group;
+  popup->fade.Background = Backdrop(parts);
   GameObject* panel = Panel(parts.root, "Panel", {}, size, Style::PanelFill);
   popup->fade.Panel = panel;
   Text* t = Label(panel, heading, {0, size.y / 2 - 60}, {size.x - 40, 70}, Style::HeaderSize, Style::TextOnLight, true);
@@ -166,6 +172,7 @@ PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, Ches
   PopupFrame::Parts parts = PopupFrame::Make(popups, "PopupResultChess");
   auto* popup = parts.root->AddComponent<PopupResultChess>();
   popup->fade.Group = parts.group;
+  popup->fade.Background = Backdrop(parts);
   GameObject* panel = Panel(parts.root, "Panel", {}, {600, 560}, Style::PanelFill);
   popup->fade.Panel = panel;
   popup->title = Label(panel, "", {0, 170}, {540, 90}, Style::TitleSize, Style::TextOnLight, true);
@@ -487,6 +494,7 @@ void MakeMenu(GameObject* safe, ChessHomeController* home) {
   home->homeScreen = menu;
   home->Group = menu->AddComponent<CanvasGroup>();
   Image* backdrop = menu->AddComponent<Image>();
+  home->background = backdrop;
   backdrop->color = Style::Rgb(0x1E1B4B);
   backdrop->raycastTarget = true;
   IconButton(menu, "ButtonBack", "common/icons/home.svg", kViolet, {-300, 574})->onClick.AddListener([home] {

@@ -9,6 +9,7 @@
 #include "games/chess/scene/UIController.h"
 #include "platform/core/Log.h"
 #include "platform/gfx/Clipboard.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Style.h"
 #include "tests/games/chess/scene/ChessSceneFixture.h"
@@ -286,6 +287,40 @@ TEST_F(ChessSceneTest, TwoPlayersFaceEachOtherAndOtherModesStandUpright) {
   Home()->OnButton2P(kStart);
   harness->Frames(2);
   ASSERT_TRUE(harness->Screenshot(Shot("two_players_facing")));
+}
+
+// The menu fades out and in over 0.3 s; a popup's backdrop darkens to 0.703125 while its contents reach
+// full opacity, and the fading menu takes no touches meant for the board.
+TEST_F(ChessSceneTest, TheMenuAndThePopupsFadeOverAThirdOfASecond) {
+  GameObject* menu = harness->Find("HomeChess");
+  ASSERT_TRUE(menu);
+  auto menuAlpha = [menu] { return menu->GetComponent<CanvasGroup>()->alpha; };
+  Home()->OnButtonLevel(0, false);
+  harness->Seconds(0.15);
+  EXPECT_TRUE(menu->activeSelf()) << "still fading out";
+  EXPECT_NEAR(menuAlpha(), 0.5f, 0.15f);
+  TapMove("e2", "e4");
+  EXPECT_EQ(Game()->match.Notations().size(), 1u) << "a tap through the fading menu reaches the board";
+  harness->Seconds(0.2);
+  EXPECT_FALSE(menu->activeSelf());
+
+  ASSERT_TRUE(WaitForPlayerTurn(12));
+  ASSERT_TRUE(harness->Tap("ButtonOptions"));
+  GameObject* options = harness->Find("PopupGameOption");
+  ASSERT_TRUE(options);
+  Image* backdrop = options->transform()->Find("Backdrop")->gameObject()->GetComponent<Image>();
+  harness->Seconds(0.15);
+  EXPECT_NEAR(backdrop->color.a, 0.703125f / 2, 0.1f);
+  harness->Seconds(0.2);
+  EXPECT_FLOAT_EQ(backdrop->color.a, 0.703125f);
+  EXPECT_FLOAT_EQ(options->GetComponent<CanvasGroup>()->alpha, 1.0f);
+
+  Home()->OnButtonBackWhilePlay();
+  harness->Seconds(0.15);
+  EXPECT_TRUE(menu->activeSelf());
+  EXPECT_NEAR(menuAlpha(), 0.5f, 0.15f);
+  harness->Seconds(0.2);
+  EXPECT_FLOAT_EQ(menuAlpha(), 1.0f);
 }
 
 // Without the native engine a native level still plays properly: the managed engine searches instead
