@@ -47,14 +47,18 @@ void MoveOrdering::OrderMoves(const Board& board, MoveList& moves, bool useTT) {
     moveScores_[i] = score;
   }
 
-  // Adjacent swaps only where strictly lower: stable, so equal scores keep the generation order.
-  for (int i = 0; i < count - 1; i++) {
-    for (int j = i + 1; j > 0; j--) {
-      int swapIndex = j - 1;
-      if (moveScores_[swapIndex] >= moveScores_[j]) break;  // the prefix is already in order
-      std::swap(moves[j], moves[swapIndex]);
-      std::swap(moveScores_[j], moveScores_[swapIndex]);
+  // Insertion sort moving an entry down only past strictly lower scores: stable, so equal scores keep the
+  // generation order.
+  for (int i = 1; i < count; i++) {
+    const int score = moveScores_[i];
+    const Move move = moves[i];
+    int j = i;
+    for (; j > 0 && moveScores_[j - 1] < score; j--) {
+      moveScores_[j] = moveScores_[j - 1];
+      moves[j] = moves[j - 1];
     }
+    moveScores_[j] = score;
+    moves[j] = move;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "games/chess/engine/EngineTrace.h"
 #include "games/chess/engine/FenUtility.h"
 #include "games/chess/engine/PGNCreator.h"
+#include "games/chess/engine/Zobrist.h"
 
 namespace twelve::chess {
 
@@ -113,6 +114,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
   Move bestMoveInThisPosition = Move::InvalidMove();
 
   for (int i = 0; i < moves.Count(); i++) {
+    if (tt.enabled) PrefetchEntryAfter(moves[i]);
     board.MakeMove(moves[i], true);
     int eval = -SearchMoves(depth - 1, plyFromRoot + 1, -beta, -alpha);
     board.UnmakeMove(moves[i], true);
@@ -138,6 +140,19 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
 
   tt.StoreEvaluation(depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
   return alpha;
+}
+
+void Search::PrefetchEntryAfter(Move move) const {
+  const int from = move.StartSquare(), to = move.TargetSquare();
+  const int us = board.ColourToMoveIndex, them = 1 - us;
+  const int moved = Piece::PieceType(board.Square[from]), captured = Piece::PieceType(board.Square[to]);
+  uint64_t key = board.ZobristKey ^ Zobrist::sideToMove ^ Zobrist::piecesArray[moved][us][from] ^
+                 Zobrist::piecesArray[moved][us][to];
+  if (captured != Piece::None) key ^= Zobrist::piecesArray[captured][them][to];
+  uint32_t oldEnPassantFile = (board.currentGameState >> 4) & 15;
+  if (oldEnPassantFile != 0) key ^= Zobrist::enPassantFile[oldEnPassantFile];
+  if (move.MoveFlag() == Move::Flag::PawnTwoForward) key ^= Zobrist::enPassantFile[(from & 7) + 1];
+  tt.Prefetch(key);
 }
 
 int Search::QuiescenceSearch(int alpha, int beta) {

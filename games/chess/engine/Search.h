@@ -55,6 +55,9 @@ class Search {
  private:
   int SearchMoves(int depth, int plyFromRoot, int alpha, int beta);
   int QuiescenceSearch(int alpha, int beta);
+  // Prefetches the table entry of the position after `move`, from the key an ordinary move would give
+  // (castling and promotions may miss, which only costs the prefetch).
+  void PrefetchEntryAfter(Move move) const;
   void LogDebugInfo();
   void InitDebugInfo();
 

@@ -34,12 +34,16 @@ class TranspositionTable {
   void Clear();
   // The key modulo the entry count, by a multiply with the divisor's reciprocal instead of a division:
   // the estimated quotient is at most two short, which the subtractions put right.
-  uint64_t Index() const {
-    uint64_t key = board_->ZobristKey;
+  uint64_t Index() const { return IndexOf(board_->ZobristKey); }
+  uint64_t IndexOf(uint64_t key) const {
     uint64_t quotient = static_cast<uint64_t>((static_cast<unsigned __int128>(key) * reciprocal_) >> 64);
     uint64_t index = key - quotient * divisor_;
     while (index >= divisor_) index -= divisor_;
     return index;
+  }
+  // Starts loading the entry for `key` into the cache ahead of its lookup; only a hint.
+  void Prefetch(uint64_t key) const {
+    if (!entries.empty()) __builtin_prefetch(&entries[IndexOf(key)]);
   }
   // The move of the entry at this position's index, whatever key it holds.
   Move GetStoredMove() const { return entries[Index()].move; }
