@@ -869,18 +869,19 @@ bool ChessGameController::CheckNullPuzzle() const {
   return true;
 }
 
-bool ChessGameController::SavePuzzle() {
+bool ChessGameController::SavePuzzle(const std::string& typedName) {
   if (CheckNullPuzzle()) {
     if (home) home->ShowNotice("Null puzzle!", "You can not save a null puzzle.");
     return false;
   }
   SaveController* save = SaveController::Instance.get();
   if (!save) return false;
-  save->savedPuzzleList.push_back({"My_Puzzle_" + std::to_string(save->savedPuzzleCount), GetPuzzleFEN(), LocalTime("%d/%m/%Y")});
+  std::string name = ChessRecords::OwnPuzzleName(typedName, save->savedPuzzleCount);
+  save->savedPuzzleList.push_back({name, GetPuzzleFEN(), LocalTime("%d/%m/%Y")});
   save->savedPuzzleCount++;
   Prefs::SetInt("PuzzleCount", save->savedPuzzleCount);
   save->SaveListPuzzle();
-  if (home) home->ShowNotice("Saved", "Your puzzle is saved as My_Puzzle_" + std::to_string(save->savedPuzzleCount - 1) + ".");
+  if (home) home->ShowNotice("Saved", "Your puzzle is saved as " + name + ".");
   return true;
 }
 

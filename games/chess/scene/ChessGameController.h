@@ -113,8 +113,9 @@ class ChessGameController : public Component {
   // check, and a legal move for each side: only such a position reaches the engines.
   bool CheckValidPuzzle() const;
   bool CheckNullPuzzle() const;
-  // Saves the position as an own puzzle "My_Puzzle_<count>"; false (with the notice) for an empty board.
-  bool SavePuzzle();
+  // Saves the position as an own puzzle under the typed name ("My_Puzzle_<count>" when it has nothing
+  // readable); false (with the notice) for an empty board.
+  bool SavePuzzle(const std::string& typedName = "");
   bool editBlackToMove = false;
   std::array<bool, 4> editRights{};  // white king side, white queen side, black king side, black queen side
   const ChessTable& EditTable() const { return editTable_; }

@@ -23,6 +23,7 @@ class PopupConfirm;
 class ChessPopup;
 class PopupHistory;
 class PopupList;
+class PopupSavePuzzle;
 class PopupSelectBotLevel;
 
 struct BotLevel {
@@ -47,6 +48,7 @@ class ChessHomeController : public Component {
   Ref<PopupHistory> popupHistory;
   Ref<PopupList> popupMyPuzzle;
   Ref<ChessPopup> popupPlayCreated;
+  Ref<PopupSavePuzzle> popupSavePuzzle;
   Ref<ChessGameController> game;
   Ref<GameObject> congratFX;
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
 
@@ -62,6 +63,11 @@ void PopupResultChess::Hide() {
 }
 
 void PopupResultChess::Update() { fade.Step(gameObject(), Time::unscaledDeltaTime()); }
+
+void PopupSavePuzzle::Show(const std::string& name) {
+  if (saveName) saveName->SetTextWithoutNotify(name);
+  ChessPopup::Show();
+}
 
 void PopupChosePromote::Show(int from, int to, bool isBlack, const std::function<SpritePtr(char)>& sprite) {
   from_ = from;

@@ -16,6 +16,7 @@ namespace twelve {
 class Button;
 class CanvasGroup;
 class Image;
+class InputField;
 class Text;
 }  // namespace twelve
 
@@ -79,6 +80,13 @@ class PopupConfirm : public ChessPopup {
   std::function<void()> onYes, onNo;
   void Ask(const std::string& heading, const std::string& question, std::function<void()> yes,
            std::function<void()> no = nullptr);
+};
+
+// The editor's save: a name field holding the proposed name, which the player may type over.
+class PopupSavePuzzle : public ChessPopup {
+ public:
+  Ref<InputField> saveName;
+  void Show(const std::string& name);
 };
 
 // A list of rows (the newest first), each opening its entry.

@@ -59,4 +59,26 @@ MyPuzzle ToMyPuzzle(const Record& r) {
   return m;
 }
 
+namespace {
+bool ReadableUtf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) return false;
+    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + extra >= text.size()) return false;
+    for (int k = 1; k <= extra; k++)
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+}  // namespace
+
+std::string OwnPuzzleName(const std::string& typed, int number) {
+  size_t first = typed.find_first_not_of(' '), last = typed.find_last_not_of(' ');
+  std::string name = first == std::string::npos ? "" : typed.substr(first, last - first + 1);
+  if (name.empty() || !ReadableUtf8(name)) return "My_Puzzle_" + std::to_string(number);
+  return name;
+}
+
 }  // namespace twelve::chess::ChessRecords

@@ -39,6 +39,9 @@ Record ToRecord(const MyPuzzle& m);
 CachedMatch ToCachedMatch(const Record& r);
 MatchHistory ToMatchHistory(const Record& r);
 MyPuzzle ToMyPuzzle(const Record& r);
+// The name an own puzzle is kept under: the typed text without its outer spaces, or "My_Puzzle_<number>"
+// when nothing readable is left (empty, control characters, broken UTF-8).
+std::string OwnPuzzleName(const std::string& typed, int number);
 }  // namespace ChessRecords
 
 }  // namespace twelve::chess

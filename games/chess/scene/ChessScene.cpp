@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/RectMask2D.h"
@@ -35,6 +36,7 @@ constexpr Color kViolet = Style::Rgb(0x7C3AED);
 constexpr Color kAmber = Style::Rgb(0xF59E0B);
 constexpr Color kTeal = Style::Rgb(0x14B8A6);
 constexpr Color kRose = Style::Rgb(0xF43F5E);
+constexpr int kPuzzleNameLimit = 24;  // characters: the list row shows about this many
 constexpr Color kSlate = Style::Rgb(0x334155);
 constexpr Color kPanel = Style::Rgb(0x1E1B4B, 0.85f);
 constexpr Color kPaletteLight = Style::Rgb(0xCBD5E1);  // behind the dark pieces of the editor's palette
@@ -301,6 +303,29 @@ PopupHistory* MakeHistory(GameObject* popups, ChessGameController* game, ChessHo
   return popup;
 }
 
+PopupSavePuzzle* MakeSavePuzzle(GameObject* popups, ChessGameController* game) {
+  auto* popup = PopupWithPanel<PopupSavePuzzle>(popups, "PopupSavePuzzle", {600, 460}, "SAVE PUZZLE");
+  GameObject* panel = popup->fade.Panel.get();
+  Label(panel, "Name", {0, 70}, {520, 44}, Style::BodySize, Style::TextOnLight);
+  GameObject* box = Panel(panel, "SaveName", {0, 0}, {520, 84}, Style::Rgb(0xE0E7FF));
+  auto* field = box->AddComponent<InputField>();
+  field->characterLimit = kPuzzleNameLimit;
+  Text* shown = Label(box, "", {0, 0}, {480, 60}, Style::BodySize, Style::TextOnLight, true);
+  Text* hint = Label(box, "My puzzle", {0, 0}, {480, 60}, Style::BodySize, Style::Rgb(0x94A3B8));
+  field->textComponent = shown;
+  field->placeholder = hint;
+  popup->saveName = field;
+  UI::MakePillButton(panel, "ButtonSave", "SAVE", kTeal, {-130, -130}, {220, 84})->onClick.AddListener([popup, game] {
+    std::string typed = popup->saveName ? popup->saveName->text() : "";
+    popup->Hide();
+    game->SavePuzzle(typed);
+  });
+  UI::MakePillButton(panel, "ButtonCancel", "CANCEL", kRose, {130, -130}, {220, 84})->onClick.AddListener([popup] {
+    popup->Hide();
+  });
+  return popup;
+}
+
 ChessPopup* MakePlayCreated(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
   auto* popup = PopupWithPanel<ChessPopup>(popups, "PopupPlayCreatedPuzzle", {600, 420}, "PLAY PUZZLE");
   GameObject* panel = popup->fade.Panel.get();
@@ -408,8 +433,13 @@ void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeControll
     }
     if (home->popupPlayCreated) home->popupPlayCreated->Show();
   });
-  UI::MakePillButton(editor, "ButtonSavePuzzle", "SAVE", kIndigo, {0, kButtonsY}, {200, 80})->onClick.AddListener([game] {
-    game->SavePuzzle();
+  UI::MakePillButton(editor, "ButtonSavePuzzle", "SAVE", kIndigo, {0, kButtonsY}, {200, 80})->onClick.AddListener([game, home] {
+    SaveController* save = SaveController::Instance.get();
+    if (game->CheckNullPuzzle() || !save || !home->popupSavePuzzle) {
+      game->SavePuzzle();  // refuses an empty board with its notice
+      return;
+    }
+    home->popupSavePuzzle->Show("My_Puzzle_" + std::to_string(save->savedPuzzleCount));
   });
   UI::MakePillButton(editor, "ButtonLoadPuzzle", "LOAD", kViolet, {240, kButtonsY}, {200, 80})->onClick.AddListener([game, home, showSwitches] {
     SaveController* save = SaveController::Instance.get();
@@ -572,6 +602,7 @@ void BuildChessScene(Scene&) {
   home->popupHistory = MakeHistory(popups, game, home);
   home->popupMyPuzzle = MakeList<PopupList>(popups, "MyPuzzle", "MY PUZZLES", "No saved puzzles yet");
   home->popupPlayCreated = MakePlayCreated(popups, game, home);
+  home->popupSavePuzzle = MakeSavePuzzle(popups, game);
 }
 
 }  // namespace twelve

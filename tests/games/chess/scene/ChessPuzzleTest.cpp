@@ -6,6 +6,7 @@
 #include "games/chess/scene/PopupSelectPuzzle.h"
 #include "platform/sdk/UciCommandText.h"
 #include "platform/store/Assets.h"
+#include "platform/ui/InputField.h"
 #include "tests/games/chess/scene/ChessSceneFixture.h"
 
 namespace twelve::chess::test {
@@ -148,6 +149,49 @@ TEST_F(ChessSceneTest, TheEditorRefusesImpossiblePositionsAndSavesAndPlaysOwnPuz
   harness->Frames(2);
   ASSERT_EQ(Game()->match.Mode(), ChessGameMode::PVP);
   EXPECT_EQ(Game()->match.FENHistoryList().front(), "4k3/8/8/8/8/8/8/3QK3 w - - 0 1 ");
+}
+
+}  // namespace
+}  // namespace twelve::chess::test
+
+namespace twelve::chess::test {
+namespace {
+
+// The save popup proposes "My_Puzzle_<count>" and stores the name typed over it; a name with nothing
+// readable in it is replaced by the proposal.
+TEST_F(ChessSceneTest, AnOwnPuzzleIsSavedUnderItsTypedName) {
+  ASSERT_TRUE(harness->Tap("ButtonCreatePuzzle"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(harness->Tap("PaletteWK"));
+  harness->TapAt(Game()->TileScreenPoint(Sq("e1")));
+  ASSERT_TRUE(harness->Tap("PaletteWK"));
+  struct Case {
+    std::string typed, stored;
+  };
+  std::vector<Case> cases = {
+      {"Rook ending", "Rook ending"}, {"", "My_Puzzle_1"}, {"   ", "My_Puzzle_2"},
+      {"\t", "My_Puzzle_3"}, {"\xff\xfe", "My_Puzzle_4"}, {"  Mate in two ", "Mate in two"},
+  };
+  for (size_t i = 0; i < cases.size(); i++) {
+    ASSERT_TRUE(harness->Tap("ButtonSavePuzzle"));
+    harness->Seconds(0.4);
+    ASSERT_TRUE(Shown("PopupSavePuzzle")) << i;
+    auto* field = harness->Find("SaveName")->GetComponent<InputField>();
+    EXPECT_EQ(field->text(), "My_Puzzle_" + std::to_string(i)) << "the proposal";
+    if (i == 0) ASSERT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/screenshots/chess_save_puzzle.png"));
+    field->SetTextWithoutNotify(cases[i].typed);
+    ASSERT_TRUE(harness->Tap("ButtonSave"));
+    harness->Seconds(0.4);
+    EXPECT_FALSE(Shown("PopupSavePuzzle"));
+    ASSERT_EQ(SaveController::Instance->savedPuzzleList.size(), i + 1);
+    EXPECT_EQ(SaveController::Instance->savedPuzzleList.back().levelName, cases[i].stored) << i;
+    if (Shown("PopupConfirm")) ASSERT_TRUE(harness->Tap("ButtonYes"));
+    harness->Seconds(0.4);
+  }
+  EXPECT_EQ(ChessRecords::OwnPuzzleName("bad\x01name", 7), "My_Puzzle_7") << "text the field would not let through";
+  Reopen();
+  ASSERT_EQ(SaveController::Instance->savedPuzzleList.size(), cases.size());
+  EXPECT_EQ(SaveController::Instance->savedPuzzleList[0].levelName, "Rook ending") << "the name is stored";
 }
 
 }  // namespace
