@@ -143,6 +143,11 @@ Move* MoveGenerator::GenerateSlidingMoves(Move* out) {
 }
 
 Move* MoveGenerator::GenerateSlidingPieceMoves(Move* out, int startSquare, int startDirIndex, int endDirIndex) {
+  // Walled in by its own pieces on every neighbouring square it could step to: nothing to generate.
+  const uint64_t lines = startDirIndex == 4 ? pre_->bishopMoves[startSquare]
+                         : endDirIndex == 4 ? pre_->rookMoves[startSquare]
+                                            : pre_->queenMoves[startSquare];
+  if ((pre_->kingAttackBitboards[startSquare] & lines & ~board->colourBitboards[friendlyColourIndex]) == 0) return out;
   bool isPinned = IsPinned(startSquare);
   // A pinned piece cannot block or capture a checker.
   if (inCheck && isPinned) return out;

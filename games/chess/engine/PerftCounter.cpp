@@ -38,7 +38,7 @@ std::string PerftCounter::MoveName(Move move) {
 }
 
 uint64_t PerftCounter::Search(int depth) {
-  MoveList moves;
+  MoveList& moves = lists_.At(depth);
   moveGenerator.GenerateMoves(board, moves);
   if (depth <= 1) return static_cast<uint64_t>(moves.Count());
   uint64_t numLocalNodes = 0;

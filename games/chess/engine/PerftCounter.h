@@ -9,6 +9,7 @@
 
 #include "games/chess/engine/Board.h"
 #include "games/chess/engine/MoveGenerator.h"
+#include "games/chess/engine/MoveListStack.h"
 
 namespace twelve::chess {
 
@@ -54,6 +55,7 @@ class PerftCounter {
 
   Board board;
   MoveGenerator moveGenerator;
+  MoveListStack lists_;
   double makeMoveMs_ = 0, unmakeMoveMs_ = 0, moveGenMs_ = 0;
 };
 

@@ -101,9 +101,10 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
     return ttVal;
   }
 
-  if (depth <= 0) return QuiescenceSearch(alpha, beta);
+  if (depth <= 0) return QuiescenceSearch(alpha, beta, plyFromRoot);
 
-  MoveList moves = moveGenerator.GenerateMoves(board);
+  MoveList& moves = lists_.At(plyFromRoot);
+  moveGenerator.GenerateMoves(board, moves);
   moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);
   if (moves.empty()) {
     if (moveGenerator.InCheck()) return -(immediateMateScore - plyFromRoot);
@@ -155,7 +156,7 @@ void Search::PrefetchEntryAfter(Move move) const {
   tt.Prefetch(key);
 }
 
-int Search::QuiescenceSearch(int alpha, int beta) {
+int Search::QuiescenceSearch(int alpha, int beta, int ply) {
   // The captures-only search has no depth bound; a stop request must reach it too.
   if (abortSearch.load(std::memory_order_relaxed)) return 0;
   int eval = evaluation.Evaluate(board);
@@ -163,11 +164,12 @@ int Search::QuiescenceSearch(int alpha, int beta) {
   if (eval >= beta) return beta;
   if (eval > alpha) alpha = eval;
 
-  MoveList moves = moveGenerator.GenerateMoves(board, false);
+  MoveList& moves = lists_.At(ply);
+  moveGenerator.GenerateMoves(board, moves, false);
   moveOrdering.OrderMoves(board, moves, false);
   for (int i = 0; i < moves.Count(); i++) {
     board.MakeMove(moves[i], true);
-    eval = -QuiescenceSearch(-beta, -alpha);
+    eval = -QuiescenceSearch(-beta, -alpha, ply + 1);
     board.UnmakeMove(moves[i], true);
     numQNodes++;
     if (eval >= beta) {

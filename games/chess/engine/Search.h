@@ -11,6 +11,7 @@
 #include "games/chess/engine/AISettings.h"
 #include "games/chess/engine/Evaluation.h"
 #include "games/chess/engine/MoveGenerator.h"
+#include "games/chess/engine/MoveListStack.h"
 #include "games/chess/engine/MoveOrdering.h"
 #include "games/chess/engine/TranspositionTable.h"
 
@@ -54,7 +55,7 @@ class Search {
 
  private:
   int SearchMoves(int depth, int plyFromRoot, int alpha, int beta);
-  int QuiescenceSearch(int alpha, int beta);
+  int QuiescenceSearch(int alpha, int beta, int ply);
   // Prefetches the table entry of the position after `move`, from the key an ordinary move would give
   // (castling and promotions may miss, which only costs the prefetch).
   void PrefetchEntryAfter(Move move) const;
@@ -63,6 +64,8 @@ class Search {
 
   TranspositionTable tt;
   MoveGenerator moveGenerator;
+  // One list per ply from the root, quiescence plies included.
+  MoveListStack lists_;
   Move bestMoveThisIteration;
   int bestEvalThisIteration = 0;
   Move bestMove;
