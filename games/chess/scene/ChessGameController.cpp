@@ -226,6 +226,7 @@ void ChessGameController::ClearAll() {
   if (ui) {
     ui->timeCountActive = false;
     ui->SetResult("");
+    ui->PulseRestart(false);
   }
   selected_ = -1;
   isDragging_ = false;
@@ -667,6 +668,7 @@ void ChessGameController::GameOver(const GameResult& result) {
   } else if (match.Mode() == ChessGameMode::PVP && home) {
     home->Update2PStats(result.historyCode);
   }
+  if (ui && (match.Mode() == ChessGameMode::PVE || match.Mode() == ChessGameMode::PVP)) ui->PulseRestart(true);
   SaveGameHistory(result.historyCode);
 }
 

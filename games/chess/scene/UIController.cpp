@@ -1,6 +1,8 @@
 // The chess screen's panels, trays and move list (see UIController.h).
 #include "games/chess/scene/UIController.h"
 
+#include <cmath>
+
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -28,6 +30,12 @@ void UIController::Awake() {
 
 void UIController::Update() {
   if (timeCountActive) currentTimeCount += Time::deltaTime();
+  if (restartPulsing_ && btnRestart) {
+    restartPulseTime_ += Time::unscaledDeltaTime();
+    float phase = std::fmod(restartPulseTime_ / kRestartPulseSeconds, 2.0f);
+    float s = 1 + (kRestartPulse - 1) * (phase <= 1 ? phase : 2 - phase);
+    btnRestart->transform()->localScale = {s, s, 1};
+  }
 }
 
 void UIController::InitPlayerInfo(const std::string& player1Name, const std::string& player2Name, bool computerSide) {
@@ -51,6 +59,12 @@ void UIController::ActivePlayerUI(bool player1, bool countTime) {
 void UIController::StopTimeCount(bool player1) {
   timeCountActive = false;
   (player1 ? p1TimeCount : p2TimeCount) = currentTimeCount;
+}
+
+void UIController::PulseRestart(bool on) {
+  restartPulsing_ = on;
+  restartPulseTime_ = 0;
+  if (btnRestart) btnRestart->transform()->localScale = {1, 1, 1};
 }
 
 void UIController::SettingUIByGameMode(ChessGameMode mode) {

@@ -53,6 +53,10 @@ class UIController : public Component {
 
   void Awake() override;
   void Update() override;
+  // Game over makes the restart button pulse: its scale to kRestartPulse and back, kRestartPulseSeconds
+  // each way, linear, until the next start stops it.
+  static constexpr float kRestartPulse = 1.15f, kRestartPulseSeconds = 0.3f;
+  void PulseRestart(bool on);
 
   void InitPlayerInfo(const std::string& player1Name, const std::string& player2Name, bool computerSide);
   void ActivePlayerUI(bool player1, bool countTime);
@@ -70,6 +74,9 @@ class UIController : public Component {
   std::array<std::vector<Ref<Image>>, 2> trayIcons_;
   std::vector<Ref<GameObject>> rows_;
   float rowsShown_ = 0;
+ private:
+  bool restartPulsing_ = false;
+  float restartPulseTime_ = 0;
 };
 
 }  // namespace twelve::chess

@@ -323,6 +323,32 @@ TEST_F(ChessSceneTest, TheMenuAndThePopupsFadeOverAThirdOfASecond) {
   EXPECT_FLOAT_EQ(menuAlpha(), 1.0f);
 }
 
+// A finished game makes the restart button pulse (to 1.15 and back, 0.3 s each way) until the next start.
+TEST_F(ChessSceneTest, TheRestartButtonPulsesAfterAGameUntilTheNextStart) {
+  Home()->OnButton2P("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  harness->Seconds(0.4);
+  Transform* restart = harness->Find("ButtonRestart")->transform();
+  TapMove("f2", "f3");
+  TapMove("e7", "e5");
+  TapMove("g2", "g4");
+  harness->Seconds(0.5);
+  EXPECT_FLOAT_EQ(restart->localScale.x, 1.0f) << "no pulse while playing";
+  TapMove("d8", "h4");
+  ASSERT_FALSE(Game()->match.Started()) << "fool's mate";
+  struct Step {
+    double seconds;
+    float scale;
+  };
+  for (Step step : {Step{0.15, 1.075f}, Step{0.15, 1.15f}, Step{0.15, 1.075f}, Step{0.15, 1.0f}, Step{0.15, 1.075f}}) {
+    harness->Seconds(step.seconds);
+    EXPECT_NEAR(restart->localScale.x, step.scale, 0.03f);  // the mating tap runs a few frames
+    EXPECT_EQ(restart->localScale.x, restart->localScale.y);
+  }
+  Game()->Restart();
+  harness->Seconds(0.2);
+  EXPECT_FLOAT_EQ(restart->localScale.x, 1.0f) << "the next start stops it";
+}
+
 // Without the native engine a native level still plays properly: the managed engine searches instead
 // (here it finds the mate in one a first-legal-move stand-in would miss).
 TEST_F(ChessSceneTest, WithoutTheNativeEngineTheManagedEngineAnswers) {
