@@ -149,6 +149,22 @@ TEST(TranspositionTable, BoundsDepthAndKey) {
   EXPECT_EQ(tt.LookupEvaluation(0, 0, -1000, 1000), TranspositionTable::lookupFailed);
 }
 
+TEST(TranspositionTable, IndexIsTheKeyModuloTheSize) {
+  // The index is computed without a division; it must still be exactly the remainder, at the ends of the
+  // key range and around multiples of the size.
+  Board b = FromFen(FenUtility::startFen);
+  const uint64_t startKey = b.ZobristKey;
+  for (int size : {1, 7, 1000, 64000, 65536, 99991}) {
+    TranspositionTable tt(b, size);
+    const uint64_t n = static_cast<uint64_t>(size);
+    for (uint64_t key : {uint64_t{0}, uint64_t{1}, n - 1, n, n + 1, n * 12345 - 1, uint64_t{1} << 63,
+                         ~uint64_t{0}, ~uint64_t{0} - n, uint64_t{0x9E3779B97F4A7C15}, startKey}) {
+      b.ZobristKey = key;
+      EXPECT_EQ(tt.Index(), key % n) << "size " << size << " key " << key;
+    }
+  }
+}
+
 TEST(AISettings, LevelsPlayDifferently) {
   // A knight fork pays off only on the ply after the reply: level 1 sees it, level 0 does not.
   Board b = FromFen("r3k3/8/8/1N6/8/8/8/6K1 w - - 0 1");
