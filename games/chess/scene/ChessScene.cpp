@@ -11,6 +11,7 @@
 #include "games/chess/scene/ChessSoundManager.h"
 #include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/SaveController.h"
+#include "games/chess/scene/ScaleInOut.h"
 #include "games/chess/scene/UIController.h"
 #include "games/common/scene/PopupFrame.h"
 #include "platform/core/Scene.h"
@@ -355,6 +356,7 @@ void MakePlayerPanel(GameObject* parent, const std::string& name, float y, UICon
   info.activeAva = ring;
   info.avatar = UI::MakeImage(panel, "Avatar", nullptr, {-284, 0}, {64, 64});
   info.avatar->preserveAspect = true;
+  info.avatar->gameObject()->AddComponent<ScaleInOut>();
   info.nameTxt = Label(panel, "", {-150, 0}, {170, 50}, Style::BodySize, Style::TextOnDark, true);
   GameObject* tray = UI::CreateObject("Tray", panel);
   UI::RectOf(tray)->sizeDelta = {320, 50};

@@ -349,6 +349,24 @@ TEST_F(ChessSceneTest, TheRestartButtonPulsesAfterAGameUntilTheNextStart) {
   EXPECT_FLOAT_EQ(restart->localScale.x, 1.0f) << "the next start stops it";
 }
 
+// The avatars pulse between 0.95 and 1.1 on unscaled time; the side that starts waiting is set back to 1.
+TEST_F(ChessSceneTest, TheAvatarsPulseAndTheWaitingSideIsSetBack) {
+  Home()->OnButton2P("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  harness->Seconds(0.4);
+  Transform* avatar = harness->Find("Player1")->transform()->Find("Facing/Avatar");
+  ASSERT_TRUE(avatar);
+  float low = 2, high = 0;
+  for (int i = 0; i < 60; i++) {
+    harness->Seconds(1.0 / 30);
+    low = std::min(low, avatar->localScale.x);
+    high = std::max(high, avatar->localScale.x);
+  }
+  EXPECT_NEAR(high, 1.1f, 0.001f);
+  EXPECT_NEAR(low, 0.95f, 0.001f);
+  TapMove("e2", "e4");
+  EXPECT_NEAR(avatar->localScale.x, 1.0f, 0.02f) << "white waits now";
+}
+
 // Without the native engine a native level still plays properly: the managed engine searches instead
 // (here it finds the mate in one a first-legal-move stand-in would miss).
 TEST_F(ChessSceneTest, WithoutTheNativeEngineTheManagedEngineAnswers) {
