@@ -228,6 +228,7 @@ void ChessGameController::ClearAll() {
     ui->SetResult("");
     ui->PulseRestart(false);
   }
+  if (home) home->Congratulate(false);
   selected_ = -1;
   isDragging_ = false;
   BotMove = false;
@@ -662,7 +663,10 @@ void ChessGameController::GameOver(const GameResult& result) {
   BotMove = false;
   if (popupResult) popupResult->OnGameOver(result.popupCode, "");
   if (match.Mode() == ChessGameMode::PVE) {
-    if (result.popupCode == 1 && home) home->CheckUnlockBotLevel();
+    if (result.popupCode == 1 && home) {
+      home->Congratulate(true);
+      home->CheckUnlockBotLevel();
+    }
     if (SaveController::Instance) SaveController::Instance->ClearCachedBotMatch();
     if (home) home->UpdateBotStats(result.popupCode);
   } else if (match.Mode() == ChessGameMode::PVP && home) {
@@ -676,6 +680,7 @@ void ChessGameController::PuzzleOver(int result) {
   match.Stop();
   BotMove = false;
   if (ui) ui->SetResult(result == 1 ? "Solved" : "Failed");
+  if (result == 1 && home) home->Congratulate(true);
   if (result == 1 && popupSelectPuzzle) popupSelectPuzzle->SaveComplete();
   if (popupResult) popupResult->OnGameOver(result == 1 ? 3 : 4, "");
 }

@@ -6,6 +6,7 @@
 #include "games/chess/scene/ChessGameController.h"
 #include "games/chess/scene/ChessPopups.h"
 #include "games/chess/scene/SaveController.h"
+#include "games/common/scene/BurstEffect.h"
 #include "platform/core/GameObject.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/store/Prefs.h"
@@ -137,6 +138,12 @@ void ChessHomeController::OnButtonBackWhilePlay() {
 void ChessHomeController::OnButtonSetting() {
   if (SoundController::Instance) SoundController::Instance->PlaySoundClick();
   ShellHooks::ShowSetting();
+}
+
+void ChessHomeController::Congratulate(bool on) {
+  if (!congratFX) return;
+  if (on) congratFX->Play();
+  else congratFX->Stop();
 }
 
 void ChessHomeController::OnButtonRestart() {

@@ -14,6 +14,9 @@
 namespace twelve {
 class CanvasGroup;
 class Image;
+namespace common {
+class BurstEffect;
+}
 }
 
 namespace twelve::chess {
@@ -43,6 +46,7 @@ class ChessHomeController : public Component {
   Ref<GameObject> homeScreen;
   Ref<CanvasGroup> Group;
   Ref<Image> background;  // the menu's own backdrop, faded with it
+  Ref<common::BurstEffect> congratFX;  // played when the player beats the computer or solves a puzzle
   Ref<PopupSelectBotLevel> popupSelectBotLevel;
   Ref<PopupConfirm> popupConfirm;
   Ref<PopupHistory> popupHistory;
@@ -50,7 +54,6 @@ class ChessHomeController : public Component {
   Ref<ChessPopup> popupPlayCreated;
   Ref<PopupSavePuzzle> popupSavePuzzle;
   Ref<ChessGameController> game;
-  Ref<GameObject> congratFX;
 
   bool fromPuzzle = false;
   int currentBotLevel = 0;
@@ -68,6 +71,8 @@ class ChessHomeController : public Component {
   void OnButtonBackWhilePlay();
   void OnButtonSetting();
   void OnButtonRestart();
+  // Sets off the congratulation (on) or ends it (off).
+  void Congratulate(bool on);
   void OnButtonBack();
   void ShowNotice(const std::string& title, const std::string& content);
 

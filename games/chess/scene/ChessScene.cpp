@@ -12,6 +12,7 @@
 #include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/SaveController.h"
 #include "games/chess/scene/ScaleInOut.h"
+#include "games/common/scene/BurstEffect.h"
 #include "games/chess/scene/UIController.h"
 #include "games/common/scene/PopupFrame.h"
 #include "platform/core/Scene.h"
@@ -521,6 +522,19 @@ void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeContro
   screen->SetActive(false);
 }
 
+// Sparks over the board, in the theme's accents, a few bursts in a row.
+common::BurstEffect* MakeCongratulation(GameObject* screen) {
+  GameObject* go = UI::MakeObject(screen, "CongratFX", {0, 80}, {10, 10});
+  auto* fx = go->AddComponent<common::BurstEffect>();
+  fx->colors = {kAmber, kTeal};
+  fx->count = 18;
+  fx->distance = 260;
+  fx->size = 26;
+  fx->bursts = 4;
+  fx->scatter = 220;
+  return fx;
+}
+
 void MakeMenu(GameObject* safe, ChessHomeController* home) {
   GameObject* menu = UI::MakeStretched(safe, "HomeChess");
   home->homeScreen = menu;
@@ -595,6 +609,7 @@ void BuildChessScene(Scene&) {
 
   ChessPopup* options = MakeOptions(popups, game, home);
   MakeGameScreen(safe, game, home, ui, options);
+  home->congratFX = MakeCongratulation(ui->screen.get());
   MakeMenu(safe, home);
   game->popupResult = MakeResult(popups, game, home);
   game->popupChosePromote = MakePromote(popups, game);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "games/chess/scene/ChessPopups.h"
+#include "games/common/scene/BurstEffect.h"
 #include "games/chess/scene/StockfishNET.h"
 #include "games/chess/scene/UIController.h"
 #include "platform/core/Log.h"
@@ -365,6 +366,30 @@ TEST_F(ChessSceneTest, TheAvatarsPulseAndTheWaitingSideIsSetBack) {
   EXPECT_NEAR(low, 0.95f, 0.001f);
   TapMove("e2", "e4");
   EXPECT_NEAR(avatar->localScale.x, 1.0f, 0.02f) << "white waits now";
+}
+
+// Beating the computer sets off the congratulation; losing to it does not, and the next start ends it.
+TEST_F(ChessSceneTest, BeatingTheComputerSetsOffTheCongratulation) {
+  struct Case {
+    int playerColour;
+    bool congratulated;
+  };
+  for (Case c : {Case{0, true}, Case{1, false}}) {
+    Home()->startFen = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
+    Home()->popupSelectBotLevel->pColor = c.playerColour;
+    Home()->OnButtonLevel(c.playerColour == 0 ? 0 : 2, false);  // level 2 searches deep enough to mate
+    harness->Seconds(0.4);
+    EXPECT_FALSE(Home()->congratFX->isPlaying()) << "a start ends it";
+    if (c.playerColour == 0) TapMove("a1", "a8");
+    ASSERT_TRUE(harness->RunUntil([this] { return !Game()->match.Started(); }, 12))
+        << c.playerColour << " " << Game()->match.Notations().size() << " " << Game()->match.FENHistoryList().back();
+    harness->Frames(2);
+    EXPECT_EQ(Home()->congratFX->isPlaying(), c.congratulated) << c.playerColour;
+    if (c.congratulated) ASSERT_TRUE(harness->Screenshot(Shot("congratulation")));
+    harness->Seconds(2.5);
+    harness->Tap("ButtonMenu");
+    harness->Seconds(0.5);
+  }
 }
 
 // Without the native engine a native level still plays properly: the managed engine searches instead
