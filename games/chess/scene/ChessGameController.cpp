@@ -252,14 +252,20 @@ void ChessGameController::StartMode(ChessGameMode mode, const std::string& fen, 
   currentPlayerColor = match.PlayerColor();
 }
 
+void ChessGameController::Trace(const std::string& line) {
+  if (ui) ui->AppendDebugText(line);
+}
+
 void ChessGameController::InitCustomGameStage(const std::string& fen, bool isPlayerWhite) {
   if (useLowEloAI && lowEloAI) {
     lowEloAI->aiSettings = aiSettings;
     lowEloAI->playerAISettings = aiSettings;
     lowEloAI->SetupNewGame(fen, isPlayerWhite);
+    Trace("init bot low elo\n");
     Level = 5;
     MaxTime = 20;
     StockfishNET::cpp_init_custom_stockfish(5, 20, fen);
+    Trace("init low elo done\n");
   } else {
     StockfishNET::cpp_init_custom_stockfish(Level, MaxTime, fen);
   }
@@ -277,7 +283,9 @@ void ChessGameController::StartGame(int level, int time, int pColor) {
   // The colour is drawn before the engines are set up, so the computer gets the level's settings.
   int colour = pColor == 2 ? Random::Range(0, 2) : pColor;
   StartMode(ChessGameMode::PVE, FEN, colour);
+  if (ui) ui->SetDebugText("Clear all\nGameMode:PVE\n" + FEN + "\n");
   InitCustomGameStage(match.FENHistoryList().front(), currentPlayerColor == 0);
+  Trace("init\n");
   if (ui) {
     ui->SettingUIByGameMode(ChessGameMode::PVE);
     ui->InitPlayerInfo("PLAYER", "AI", true);
@@ -593,8 +601,10 @@ void ChessGameController::OnMoveFromAI(int from, int to, int promotion) {
 }
 
 void ChessGameController::MoveFromStockfish(bool forComputer) {
+  if (ui) ui->SetDebugText("MovesStockFish");
   int r = StockfishNET::cpp_search_move();
   int from = StockfishNET::from_sq(r), to = StockfishNET::to_sq(r);
+  if (ui) ui->SetDebugText("from:" + std::to_string(from) + "-to:" + std::to_string(to));
   bool ok = r != 0 && match.Table().At(from) != kEmpty;
   if (r != 0 && !ok) Log::Warning("Bot Error Move:" + std::to_string(from));
   if (ok) ok = ValidatePieceMove(from, to, forComputer, forComputer ? 5 : -1);

@@ -167,6 +167,7 @@ class ChessGameController : public Component {
   // The managed engine is answering for a native level whose engine gave no move.
   bool managedFallback_ = false;
   bool AskManagedEngineInstead();
+  void Trace(const std::string& line);
   void PlayFirstLegalMove();
   struct Slide {
     int tile = -1;

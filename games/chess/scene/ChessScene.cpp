@@ -601,6 +601,7 @@ void BuildChessScene(Scene&) {
   for (int level = 0; level < AISettings::numLevels; level++)
     home->listLowEloSettings.push_back(std::make_unique<AISettings>(AISettings::ForLevel(level, book)));
   manager->matchLink.usesManagedEngine = [game] { return game->match.Started() && (game->useLowEloAI || game->ManagedFallback()); };
+  manager->debugTextSink = [ui](const std::string& line) { ui->AppendDebugText(line); };
   manager->matchLink.onMoveFromAI = [game](int from, int to, int promotion) { game->OnMoveFromAI(from, to, promotion); };
   ui->pieceSprite = [game](char c) { return game->PieceSprite(c); };
   ui->humanAvatar = UI::Icon("chess/Default/wp.svg", 96);

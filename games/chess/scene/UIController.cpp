@@ -63,6 +63,17 @@ void UIController::StopTimeCount(bool player1) {
   (player1 ? p1TimeCount : p2TimeCount) = currentTimeCount;
 }
 
+void UIController::SetDebugText(const std::string& text) {
+  debugText_.clear();
+  AppendDebugText(text);
+}
+
+void UIController::AppendDebugText(const std::string& text) {
+  debugText_ += text;
+  if (debugText_.size() > kDebugTextLimit) debugText_.erase(0, debugText_.size() - kDebugTextLimit);
+  if (debugText) debugText->text = debugText_;
+}
+
 void UIController::PulseRestart(bool on) {
   restartPulsing_ = on;
   restartPulseTime_ = 0;

@@ -57,6 +57,13 @@ class UIController : public Component {
   // each way, linear, until the next start stops it.
   static constexpr float kRestartPulse = 1.15f, kRestartPulseSeconds = 0.3f;
   void PulseRestart(bool on);
+  // The trace label: the match controller's and the managed engine's progress lines. It keeps only the
+  // newest kDebugTextLimit characters, so a long session cannot grow it without bound.
+  static constexpr size_t kDebugTextLimit = 4096;
+  Ref<Text> debugText;
+  void SetDebugText(const std::string& text);
+  void AppendDebugText(const std::string& text);
+  const std::string& DebugText() const { return debugText_; }
 
   void InitPlayerInfo(const std::string& player1Name, const std::string& player2Name, bool computerSide);
   void ActivePlayerUI(bool player1, bool countTime);
@@ -75,6 +82,7 @@ class UIController : public Component {
   std::vector<Ref<GameObject>> rows_;
   float rowsShown_ = 0;
  private:
+  std::string debugText_;
   bool restartPulsing_ = false;
   float restartPulseTime_ = 0;
 };

@@ -392,6 +392,18 @@ TEST_F(ChessSceneTest, BeatingTheComputerSetsOffTheCongratulation) {
   }
 }
 
+// A start writes its progress to the trace label, the managed engine's lines included; the label stays bounded.
+TEST_F(ChessSceneTest, AStartWritesItsTraceLines) {
+  Home()->OnButtonLevel(0, false);
+  harness->Frames(2);
+  const std::string& trace = Game()->ui->DebugText();
+  for (const char* line : {"Clear all\n", "GameMode:PVE\n", "init bot low elo\n", "init low elo done\n", "init\n"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << " in " << trace;
+  EXPECT_NE(trace.find("create player1\n"), std::string::npos) << "the engine's own lines: " << trace;
+  Game()->ui->AppendDebugText(std::string(10000, 'x'));
+  EXPECT_EQ(Game()->ui->DebugText().size(), UIController::kDebugTextLimit);
+}
+
 // Without the native engine a native level still plays properly: the managed engine searches instead
 // (here it finds the mate in one a first-legal-move stand-in would miss).
 TEST_F(ChessSceneTest, WithoutTheNativeEngineTheManagedEngineAnswers) {
