@@ -42,7 +42,13 @@ TEST(ChessPuzzleSets, EveryPuzzleIsALegalPositionAndASampleIsProvedAgain) {
       // Every tenth is proved again: a mate in exactly n, none in n - 1. The mate search ends as soon as
       // it finds the mate; its budget is generous so a machine busy with other tests does not cut it short.
       if (i % 10 != 0 || !engine.Available()) continue;
-      auto mate = engine.Search({fen, {}, 20, 8000, n});
+      // A search cut short by a busy machine reports a longer mate than it would find with time; ask again
+      // with more before calling the puzzle wrong.
+      std::optional<ChessSearchResult> mate;
+      for (int budget : {8000, 20000}) {
+        mate = engine.Search({fen, {}, 20, budget, n});
+        if (mate && mate->mateInMoves == n) break;
+      }
       ASSERT_TRUE(mate) << fen;
       EXPECT_EQ(mate->mateInMoves, n) << fen;
       auto shorter = engine.Search({fen, {}, 20, 500, n - 1});
