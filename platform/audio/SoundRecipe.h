@@ -98,6 +98,13 @@ inline SoundPart At(SoundPart p, float start) {
   return p;
 }
 
+// A part with everything an effect sets: what plays, its sweep, held time, envelope and level, when it
+// starts, and its band (0 leaves a side of the filter open).
+inline SoundPart Part(Waveform wave, float f0, float f1, float duration, Envelope envelope, float gain, float start = 0,
+                      float highPass = 0, float lowPass = 0) {
+  return At(Filtered(Tone(wave, f0, f1, duration, envelope, gain), highPass, lowPass), start);
+}
+
 // A part played once per note of a little score: (start in seconds, pitch in semitones from A4) pairs,
 // each note `noteLength` long.
 inline SoundPart Melody(Waveform wave, std::vector<std::pair<float, float>> startAndSemitone, float noteLength,

@@ -12,17 +12,7 @@ namespace twelve::carrom {
 namespace {
 
 using W = Waveform;
-
-Envelope Struck(float attack, float decay) { return {attack, decay, 0.0f, 0.02f}; }
-
-SoundPart Part(W wave, float f0, float f1, float duration, Envelope env, float gain, float start = 0,
-               float highPass = 0, float lowPass = 0) {
-  SoundPart p = Tone(wave, f0, f1, duration, env, gain);
-  p.start = start;
-  p.highPass = highPass;
-  p.lowPass = lowPass;
-  return p;
-}
+using namespace SoundParts;
 
 // Two wooden discs meeting: a hollow mid knock with a short band of noise, lower than ivory.
 std::vector<SoundPart> Clack(float pitch, float gain, float start = 0) {

@@ -14,7 +14,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/gfx/Camera.h"
-#include "platform/sdk/Sdk.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/Motions.h"
 #include "platform/ui/Button.h"
@@ -278,12 +277,7 @@ Routine GameKrestal::ReviewRoutine() {
   co_await WaitForSeconds{2};
   IsRate = true;
   Prefs::SetInt("RateApp", 1);
-  auto request = Sdk::Review().RequestReviewFlow();
-  co_await request;
-  if (request && request->error.empty()) {
-    auto launch = Sdk::Review().LaunchReviewFlow(request->info);
-    co_await launch;
-  }
+  if (PluginController* p = PluginController::Instance.get()) p->RequestReview();
 }
 
 void GameKrestal::OnButtonSetting() {

@@ -14,13 +14,6 @@ namespace {
 using W = Waveform;
 using namespace SoundParts;
 
-// One part with everything a table sound sets: what plays, its sweep, held time, envelope, level, when it
-// starts, and its band (0 leaves a filter off).
-SoundPart Part(W wave, float f0, float f1, float duration, Envelope env, float gain, float start = 0,
-               float highPass = 0, float lowPass = 0) {
-  return At(Filtered(Tone(wave, f0, f1, duration, env, gain), highPass, lowPass), start);
-}
-
 // A hard ball-on-ball click: a very short bright partial over a burst of high noise.
 std::vector<SoundPart> Click(float pitch, float gain, float start = 0) {
   return {Part(W::Sine, pitch, pitch * 0.97f, 0.006f, Struck(0.0005f, 0.035f), gain, start),
