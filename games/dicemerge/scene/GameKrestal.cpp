@@ -6,7 +6,7 @@
 #include "games/dicemerge/rules/StoredGame.h"
 #include "games/dicemerge/scene/BlockKrestal.h"
 #include "games/dicemerge/scene/BlockKrestalSpawn.h"
-#include "games/dicemerge/scene/BurstEffect.h"
+#include "games/dicemerge/scene/GrowFade.h"
 #include "games/dicemerge/scene/PopupContinue.h"
 #include "games/dicemerge/scene/ResultKrestal.h"
 #include "games/dicemerge/scene/StarEffect.h"
@@ -263,7 +263,7 @@ void GameKrestal::SetAddScore(int add) {
   if (Score > HighScore) {
     if (!IsHighScore) {
       IsHighScore = true;
-      if (BurstEffect* e = EffectHighScore.get()) e->Play();
+      if (GrowFade* e = EffectHighScore.get()) e->Play();
       if (ReadInt("RateApp", 0) == 0) StartCoroutine(ReviewRoutine());
     }
     HighScore = Score;
@@ -364,7 +364,7 @@ Routine GameKrestal::MergeRoutine(std::vector<Cell> group, float partnerSlide) {
 
 void GameKrestal::Blast(Cell head) {
   BlockKrestal* headView = GetBlockFromVector(head);
-  if (BurstEffect* e = EffectXoay.get()) {
+  if (GrowFade* e = EffectXoay.get()) {
     Vec3 at = headView ? headView->transform()->position() : Vec3{};
     e->transform()->SetPosition({at.x, at.y, 0});
     e->Play();

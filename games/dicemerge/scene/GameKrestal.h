@@ -25,7 +25,7 @@ namespace twelve::dicemerge {
 
 class BlockKrestal;
 class BlockKrestalSpawn;
-class BurstEffect;
+class GrowFade;
 class PopupContinue;
 class ResultKrestal;
 class StarEffect;
@@ -49,7 +49,7 @@ class GameKrestal : public Component {
   Color ColorNenSang, ColorNenToi;
   std::array<Ref<Transform>, 2> Pocket, TrungGian;
   Ref<BlockKrestalSpawn> BlockSpawn;
-  Ref<BurstEffect> EffectXoay, EffectHighScore;
+  Ref<GrowFade> EffectXoay, EffectHighScore;
   Ref<Text> TextScore, TextHighScore;
   Ref<Transform> FakePocket;
   Ref<GameObject> HandCheck;

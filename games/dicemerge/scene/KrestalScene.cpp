@@ -9,7 +9,7 @@
 #include "games/common/scene/PopupFrame.h"
 #include "games/dicemerge/scene/BlockKrestal.h"
 #include "games/dicemerge/scene/BlockKrestalSpawn.h"
-#include "games/dicemerge/scene/BurstEffect.h"
+#include "games/dicemerge/scene/GrowFade.h"
 #include "games/dicemerge/scene/GameKrestal.h"
 #include "games/dicemerge/scene/PopupContinue.h"
 #include "games/dicemerge/scene/ResultKrestal.h"
@@ -192,7 +192,7 @@ void BuildBin(GameKrestal* game, GameObject* root) {
 
 void BuildEffects(GameKrestal* game, GameObject* root) {
   GameObject* blast = World::MakeObject("EffectXoay", root, {});
-  auto* fx = blast->AddComponent<BurstEffect>();
+  auto* fx = blast->AddComponent<GrowFade>();
   fx->Sprite = AddSprite(blast, Art("blast.svg", 200 / 3.6f), kOrderEffect);
   fx->Sprite->SetEnabled(false);
   fx->FromScale = 0.3f;
@@ -275,7 +275,7 @@ void BuildHud(GameKrestal* game, GameObject* canvas) {
   UI::MakeLabel(top, "BEST", {-60, -34}, {120, 40}, Style::BodySize, kTextSoft, true, TextAlign::MiddleRight);
   Text* badge = UI::MakeLabel(top, "NEW BEST!", {0, 24}, {300, 44}, Style::HeaderSize, Style::Rgb(0xFDE047), true);
   badge->gameObject()->name = "EffectHighScore";
-  auto* fx = badge->gameObject()->AddComponent<BurstEffect>();
+  auto* fx = badge->gameObject()->AddComponent<GrowFade>();
   fx->Ui = badge;
   fx->FromScale = 0.6f;
   fx->ToScale = 1.15f;

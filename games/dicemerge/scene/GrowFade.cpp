@@ -1,4 +1,4 @@
-#include "games/dicemerge/scene/BurstEffect.h"
+#include "games/dicemerge/scene/GrowFade.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 
 namespace twelve::dicemerge {
 
-void BurstEffect::SetAlpha(float a) {
+void GrowFade::SetAlpha(float a) {
   if (SpriteRenderer* s = Sprite.get()) {
     s->color.a = a;
     s->SetEnabled(a > 0);
@@ -18,14 +18,14 @@ void BurstEffect::SetAlpha(float a) {
   }
 }
 
-void BurstEffect::Play() {
+void GrowFade::Play() {
   elapsed_ = 0;
   playing_ = true;
   transform()->localScale = {FromScale, FromScale, 1};
   SetAlpha(1);
 }
 
-void BurstEffect::Update() {
+void GrowFade::Update() {
   if (!playing_) return;
   elapsed_ += Time::deltaTime();
   float t = Seconds > 0 ? std::clamp(elapsed_ / Seconds, 0.0f, 1.0f) : 1;

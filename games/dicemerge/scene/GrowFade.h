@@ -8,7 +8,7 @@
 
 namespace twelve::dicemerge {
 
-class BurstEffect : public Component {
+class GrowFade : public Component {
  public:
   Ref<SpriteRenderer> Sprite;  // world flourish
   Ref<Graphic> Ui;             // or a UI one
