@@ -229,6 +229,7 @@ int App::Run(const AppOptions& o, std::vector<SceneDefinition> scenes) {
       else
         Log::Error("screenshot failed: " + o.screenshot);
     }
+    Graphics::SetVSync(Time::vSyncCount() > 0);
     Graphics::EndFrame();
     if (final) break;
     // Hold the target frame rate in a window; headless runs go as fast as they can.

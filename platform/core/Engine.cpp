@@ -448,6 +448,7 @@ void Engine::Reset() {
   s.inFixedStep = false;
   s.frame = 0;
   s.targetFrameRate = -1;
+  s.vSyncCount = 1;
   MainThread::Drain();
   s.RunHooks(Hook::Reset);
 }

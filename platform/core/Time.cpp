@@ -25,5 +25,7 @@ void Time::SetTimeScale(float scale) { Engine::I().timeScale = std::max(scale, 0
 bool Time::inFixedTimeStep() { return Engine::I().inFixedStep; }
 int Time::targetFrameRate() { return Engine::I().targetFrameRate; }
 void Time::SetTargetFrameRate(int fps) { Engine::I().targetFrameRate = fps; }
+int Time::vSyncCount() { return Engine::I().vSyncCount; }
+void Time::SetVSyncCount(int count) { Engine::I().vSyncCount = std::max(0, count); }
 
 }  // namespace twelve

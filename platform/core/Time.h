@@ -22,6 +22,10 @@ class Time {
   static bool inFixedTimeStep();
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);  // <= 0 means as fast as the loop runs
+  // Presents wait for the display's refresh while this is above 0 (the default, 1); 0 turns that off,
+  // leaving the pace to the target frame rate. Process-wide, like the frame rate.
+  static int vSyncCount();
+  static void SetVSyncCount(int count);
   // Upper bound of one frame's scaled delta, so a stall does not run hundreds of fixed steps.
   static constexpr float maximumDeltaTime = 0.3333f;
 };

@@ -58,6 +58,7 @@ bool CreateWindowRenderer(const GraphicsOptions& o) {
     return false;
   }
   g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  g.vsync = true;
   if (!g.renderer) {
     Log::Warning(Log::Cat("Graphics: no accelerated renderer (", SDL_GetError(), "), using software"));
     g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
@@ -258,6 +259,14 @@ void BeginFrame(Color clear) {
   SDL_Color c = ToSdl(clear);
   SDL_SetRenderDrawColor(g.renderer, c.r, c.g, c.b, 255);
   SDL_RenderClear(g.renderer);
+}
+
+void SetVSync(bool on) {
+  auto& g = G();
+  if (!g.renderer || !g.window || g.vsync == on) return;
+  g.vsync = on;
+  if (SDL_RenderSetVSync(g.renderer, on ? 1 : 0) != 0)
+    Log::Warning(Log::Cat("Graphics: cannot switch vertical sync: ", SDL_GetError()));
 }
 
 void EndFrame() {

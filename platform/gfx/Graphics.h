@@ -79,6 +79,8 @@ void OnResize();
 // Lets the system dim and lock the screen when idle (true, its own setting) or keeps it lit (false).
 // Nothing to do headless.
 void SetScreenSaver(bool enabled);
+// Whether presenting the window waits for the display's refresh (on at start). Nothing to do headless.
+void SetVSync(bool on);
 
 void BeginFrame(Color clear);
 void EndFrame();  // presents the window (nothing to present headless)

@@ -32,6 +32,7 @@ void GamePlayCrazyArrowManager::DeclareOperations(OperationTable& ops) {
 
 void GamePlayCrazyArrowManager::Awake() {
   Time::SetTargetFrameRate(60);
+  Time::SetVSyncCount(0);
   if (!instance) instance = this;
   GameManager::ResetRun();
   RewardReceivers::Set(RewardId::CrazyKnifeContinue, this, [this] { AdShowSucessfully(); });

@@ -86,4 +86,15 @@ void MainMenu::OpenSettingUI() {
   if (SettingUI* ui = SettingUI::intance.get()) ui->showUI();
 }
 
+// The play and rate buttons answer with the button sound and nothing more: the scene is already the game,
+// and the review is asked for elsewhere. The bar places neither, since a button that does nothing would
+// only puzzle a player.
+void MainMenu::OnPlayClick() {
+  if (SoundManager* s = Sounds()) s->PlaybtnSfx();
+}
+
+void MainMenu::RateGame() {
+  if (SoundManager* s = Sounds()) s->PlaybtnSfx();
+}
+
 }  // namespace twelve::knife

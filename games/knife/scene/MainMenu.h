@@ -39,6 +39,8 @@ class MainMenu : public Component {
   void OnGiftClick();
   void OpenShopUI();
   void OpenSettingUI();
+  void OnPlayClick();
+  void RateGame();
   void updateGiftStatus();
   void HideGiftParticle();
   // The apples the last gift paid (tests).

@@ -26,6 +26,7 @@ struct Engine::Impl {
   bool inFixedStep = false;
   long long frame = 0;
   int targetFrameRate = -1;
+  int vSyncCount = 1;
 
   // Scenes.
   std::vector<SceneDefinition> definitions;

@@ -22,6 +22,7 @@ struct GraphicsState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // the headless target
+  bool vsync = true;               // what the window's renderer was last asked for
   int width = 720, height = 1280;
   unsigned generation = 0;         // bumped at every Init and Shutdown; textures of older ones are stale
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/core/Time.h"
 #include "platform/input/KeyCode.h"
 #include "tests/games/knife/scene/KnifeSceneFixture.h"
 
@@ -153,6 +154,9 @@ TEST_F(KnifeSceneTest, TwoBackReleasesWithinThreeSecondsQuitFromAnyScene) {
   Controller::Instance->LoadScene("Home", false);
   ASSERT_TRUE(harness->RunUntil([] { return !Controller::Instance->IsChangeScene; }, 5));
   ASSERT_TRUE(GeneralFunction::intance);
+  // Like the back key, the knife game's frame pacing (60 a second, no vertical sync) outlives its scene.
+  EXPECT_EQ(Time::targetFrameRate(), 60);
+  EXPECT_EQ(Time::vSyncCount(), 0);
   harness->Seconds(0.5);
   harness->Key(static_cast<int>(KeyCode::Escape));
   harness->Frames(1);
