@@ -37,6 +37,20 @@ Ref<ChessGameController> ChessGameController::Instance;
 namespace {
 constexpr const char* kLetters = "PNBRQKpnbrqk";
 
+const char* ModeName(ChessGameMode mode) {
+  switch (mode) {
+    case ChessGameMode::PVE: return "PVE";
+    case ChessGameMode::PVP: return "PVP";
+    case ChessGameMode::PUZZLE: return "PUZZLE";
+    case ChessGameMode::CREATE_PUZZLE: return "CREATE_PUZZLE";
+    case ChessGameMode::WATCH: return "WATCH";
+    case ChessGameMode::NONE: break;
+  }
+  return "NONE";
+}
+
+const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+
 std::string LocalTime(const char* format) {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
@@ -268,8 +282,31 @@ void ChessGameController::InitCustomGameStage(const std::string& fen, bool isPla
     Trace("init low elo done\n");
   } else {
     StockfishNET::cpp_init_custom_stockfish(Level, MaxTime, fen);
+    Trace("init high elo\n");
   }
   clearStockfishResource = true;
+}
+
+void ChessGameController::TraceStart(const std::string& fen) {
+  BotMove = botMode && match.Started() && !match.PlayerTurn();
+  if (ui) ui->SetDebugText("");
+  Trace("Clear all\n");
+  Trace(std::string("GameMode:") + ModeName(match.Mode()) + "\n");
+  Trace(fen + "\n");
+  Trace("init\n");
+  Trace(std::string("botMove:") + TrueFalse(BotMove) + "-playerTurn:" + TrueFalse(match.PlayerTurn()) + "\n");
+}
+
+void ChessGameController::ShowStartUI(const std::string& player1, const std::string& player2, const std::string& title) {
+  if (!ui) return;
+  ui->SettingUIByGameMode(match.Mode());
+  Trace("init UI\n");
+  ui->InitPlayerInfo(player1, player2, botMode);
+  Trace("init player info\n");
+  ui->ActivePlayerUI(match.PlayerTurn(), false);
+  Trace("active player info\n");
+  if (ui->titleTxt) ui->titleTxt->text = title;
+  Trace("show UI\n");
 }
 
 void ChessGameController::StartGame(int level, int time, int pColor) {
@@ -283,14 +320,9 @@ void ChessGameController::StartGame(int level, int time, int pColor) {
   // The colour is drawn before the engines are set up, so the computer gets the level's settings.
   int colour = pColor == 2 ? Random::Range(0, 2) : pColor;
   StartMode(ChessGameMode::PVE, FEN, colour);
-  if (ui) ui->SetDebugText("Clear all\nGameMode:PVE\n" + FEN + "\n");
+  TraceStart(FEN);
   InitCustomGameStage(match.FENHistoryList().front(), currentPlayerColor == 0);
-  Trace("init\n");
-  if (ui) {
-    ui->SettingUIByGameMode(ChessGameMode::PVE);
-    ui->InitPlayerInfo("PLAYER", "AI", true);
-    if (ui->titleTxt) ui->titleTxt->text = "LEVEL " + std::to_string(botLevel_ + 1);
-  }
+  ShowStartUI("PLAYER", "AI", "LEVEL " + std::to_string(botLevel_ + 1));
   RefreshBoard();
   AfterPly({}, false);
 }
@@ -304,13 +336,10 @@ void ChessGameController::Start2PGame(int, int) {
   Level = 0;
   MaxTime = 20;
   StartMode(ChessGameMode::PVP, FEN, 0);
+  TraceStart(FEN);
   StockfishNET::cpp_init_custom_stockfish(0, 20, match.FENHistoryList().front());
   clearStockfishResource = true;
-  if (ui) {
-    ui->SettingUIByGameMode(ChessGameMode::PVP);
-    ui->InitPlayerInfo("PLAYER1", "PLAYER2", false);
-    if (ui->titleTxt) ui->titleTxt->text = "TWO PLAYERS";
-  }
+  ShowStartUI("PLAYER1", "PLAYER2", "TWO PLAYERS");
   RefreshBoard();
   AfterPly({}, false);
 }
@@ -327,12 +356,9 @@ void ChessGameController::StartPuzzle(const std::string& puzzleFEN, int moveLimi
   auto table = ChessTable::FromFen(puzzleFEN);
   playerColor = table && table->isBlack ? 1 : 0;
   StartMode(ChessGameMode::PUZZLE, puzzleFEN, playerColor, moveLimit);
+  TraceStart(puzzleFEN);
   InitCustomGameStage(match.FENHistoryList().front(), currentPlayerColor == 0);
-  if (ui) {
-    ui->SettingUIByGameMode(ChessGameMode::PUZZLE);
-    ui->InitPlayerInfo("PLAYER", "PUZZLE AI", true);
-    if (ui->titleTxt) ui->titleTxt->text = "MATE IN " + std::to_string(moveLimit);
-  }
+  ShowStartUI("PLAYER", "PUZZLE AI", "MATE IN " + std::to_string(moveLimit));
   RefreshBoard();
   AfterPly({}, false);
 }
@@ -373,14 +399,11 @@ bool ChessGameController::LoadCachedGame(CachedMatch cached) {
   currentPlayerColor = match.PlayerColor();
   botMode = mode == ChessGameMode::PVE;
   FEN = match.FENHistoryList().front();
+  TraceStart(match.FENHistoryList().back());
   InitCustomGameStage(match.FENHistoryList().back(), currentPlayerColor == 0);
   // The resumed match stays resumable until its next ply.
   SetInfoForCachedMatch();
-  if (ui) {
-    ui->SettingUIByGameMode(mode);
-    ui->InitPlayerInfo("PLAYER1", botMode ? "AI" : "PLAYER2", botMode);
-    if (ui->titleTxt) ui->titleTxt->text = botMode ? "LEVEL " + std::to_string(botLevel_ + 1) : "TWO PLAYERS";
-  }
+  ShowStartUI("PLAYER1", botMode ? "AI" : "PLAYER2", botMode ? "LEVEL " + std::to_string(botLevel_ + 1) : "TWO PLAYERS");
   RefreshBoard();
   AfterPly({}, false);
   return true;
@@ -467,7 +490,10 @@ bool ChessGameController::ValidatePieceMove(int from, int to, bool byComputer, i
     return false;
   }
   selected_ = -1;
+  bool promoted = out->move.kind == MoveKind::Promotion;
+  if (promoted && ui) ui->SetDebugText("Start Promote");
   Mirror(out->move);
+  if (promoted && ui) ui->SetDebugText("Start Check R");
   if (ChessSoundManager::Instance) {
     ChessSoundManager::Instance->PlayMovePieceSound();
     if (out->move.kind == MoveKind::Castling) ChessSoundManager::Instance->PlayMovePieceSound();
@@ -539,7 +565,10 @@ void ChessGameController::AfterPly(const PlyOutcome& out, bool byComputer) {
     return;
   }
   if (match.Mode() == ChessGameMode::PVE && match.Started() && moved) SetInfoForCachedMatch();
-  if (match.Started() && botMode && !match.PlayerTurn()) BotMove = true;
+  if (match.Started() && botMode && !match.PlayerTurn()) {
+    BotMove = true;
+    if (moved && ui) ui->SetDebugText(std::string("Bot Move:") + TrueFalse(botMode));
+  }
   if (ui) ui->ActivePlayerUI(match.PlayerTurn(), match.Started());
 }
 
@@ -603,11 +632,21 @@ void ChessGameController::OnMoveFromAI(int from, int to, int promotion) {
 void ChessGameController::MoveFromStockfish(bool forComputer) {
   if (ui) ui->SetDebugText("MovesStockFish");
   int r = StockfishNET::cpp_search_move();
+  if (ui) ui->SetDebugText("m:" + std::to_string(r));
   int from = StockfishNET::from_sq(r), to = StockfishNET::to_sq(r);
   if (ui) ui->SetDebugText("from:" + std::to_string(from) + "-to:" + std::to_string(to));
-  bool ok = r != 0 && match.Table().At(from) != kEmpty;
-  if (r != 0 && !ok) Log::Warning("Bot Error Move:" + std::to_string(from));
-  if (ok) ok = ValidatePieceMove(from, to, forComputer, forComputer ? 5 : -1);
+  char piece = match.Table().At(from);
+  bool ok = r != 0 && piece != kEmpty;
+  if (r != 0 && !ok) {
+    Log::Warning("Bot Error Move:" + std::to_string(from));
+    if (ui) ui->SetDebugText("Bot Error Move:" + std::to_string(from));
+  }
+  if (ok) {
+    std::string want = std::string("Want Move:") + piece + " from " + std::to_string(from) + " to " + std::to_string(to);
+    Log::Info(want);
+    if (ui) ui->SetDebugText(want);
+    ok = ValidatePieceMove(from, to, forComputer, forComputer ? 5 : -1);
+  }
   if (ok || !forComputer || !match.Started()) return;
   // No usable answer (no engine, a silent one, or a move the rules refuse): the managed engine searches
   // instead, so the computer still plays a real move rather than leaving the player waiting.

@@ -168,6 +168,10 @@ class ChessGameController : public Component {
   bool managedFallback_ = false;
   bool AskManagedEngineInstead();
   void Trace(const std::string& line);
+  // The progress lines every start writes: the mode, the position, whose turn it is.
+  void TraceStart(const std::string& fen);
+  // The screen of a start: the mode's controls, the two panels, the turn highlight, the title.
+  void ShowStartUI(const std::string& player1, const std::string& player2, const std::string& title);
   void PlayFirstLegalMove();
   struct Slide {
     int tile = -1;

@@ -8,6 +8,7 @@
 #include "games/chess/scene/SaveController.h"
 #include "games/common/scene/BurstEffect.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/store/Prefs.h"
 #include "platform/core/Time.h"
@@ -178,10 +179,19 @@ void ChessHomeController::ShowMatchInfo(ChessGameMode mode) {
 void ChessHomeController::CheckUnlockBotLevel() {
   SaveController* save = SaveController::Instance.get();
   if (!save || currentBotLevel != save->currentUnlockedLevel) return;
-  if (currentBotLevel == 1 && PluginController::Instance) PluginController::Instance->RequestReview();
+  if (currentBotLevel == 1) RequestReview();
   Sdk::Analytics().LogEvent("Pass_Level_" + std::to_string(currentBotLevel));
   save->currentUnlockedLevel = currentBotLevel + 1;
   Prefs::SetInt("UnlockedLevel", save->currentUnlockedLevel);
+}
+
+void ChessHomeController::RequestReview() {
+  if (!PluginController::Instance) {
+    Log::Warning("Chess: no ad service to ask for a store review");
+    return;
+  }
+  Log::Info("Chess: asking for a store review");
+  PluginController::Instance->RequestReview();
 }
 
 namespace {

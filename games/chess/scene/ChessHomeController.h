@@ -78,7 +78,11 @@ class ChessHomeController : public Component {
 
   // The result counts: of the current level against the computer, or of the two-player games.
   void ShowMatchInfo(ChessGameMode mode);
+  // After a win against the computer at the highest open level: the next level opens ("UnlockedLevel"),
+  // "Pass_Level_<level>" goes to analytics, and the first win at level 1 asks for a store review first.
   void CheckUnlockBotLevel();
+  // The store's in-app review flow, through the ad service.
+  void RequestReview();
   void UpdateBotStats(int result);
   void Update2PStats(int result);
 

@@ -487,6 +487,11 @@ void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeContro
   ui->notationViewWidth = 660;
   ui->FENText = Label(screen, "", {0, -600}, {660, 24}, Style::SmallSize - 4, Style::TextOnDarkSoft);
   ui->FENText->gameObject()->SetActive(false);  // a developer's label, kept for tools
+  // The trace strip: a thin muted line in the gap between the buttons (88 high) and the banner space.
+  ui->debugText = UI::MakeNamedLabel(screen, "DebugText", "", {0, kButtonsY - 50.5f}, {680, 13}, 11,
+                                     Style::Rgb(0xC7D2FE, 0.6f), false);
+  ui->debugText->mono = true;
+  ui->debugText->wrap = false;
 
   GameObject* play = UI::MakeStretched(screen, "PlayButtons");
   ui->playUI = play;

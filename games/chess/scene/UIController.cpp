@@ -71,7 +71,24 @@ void UIController::SetDebugText(const std::string& text) {
 void UIController::AppendDebugText(const std::string& text) {
   debugText_ += text;
   if (debugText_.size() > kDebugTextLimit) debugText_.erase(0, debugText_.size() - kDebugTextLimit);
-  if (debugText) debugText->text = debugText_;
+  if (debugText) debugText->text = DebugLabelText(debugText_);
+}
+
+std::string UIController::DebugLabelText(const std::string& trace) {
+  std::string shown;
+  size_t end = trace.size();
+  while (end > 0 && shown.size() < kDebugLabelChars) {
+    size_t start = trace.rfind('\n', end - 1);
+    start = start == std::string::npos ? 0 : start + 1;
+    std::string line = trace.substr(start, end - start);
+    if (!line.empty()) shown = shown.empty() ? line : line + " | " + shown;
+    end = start > 0 ? start - 1 : 0;
+  }
+  if (shown.size() <= kDebugLabelChars) return shown;
+  size_t cut = shown.size() - (kDebugLabelChars - 3);
+  // Never start inside a character of more than one byte.
+  while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) cut++;
+  return "..." + shown.substr(cut);
 }
 
 void UIController::PulseRestart(bool on) {

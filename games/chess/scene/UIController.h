@@ -57,13 +57,17 @@ class UIController : public Component {
   // each way, linear, until the next start stops it.
   static constexpr float kRestartPulse = 1.15f, kRestartPulseSeconds = 0.3f;
   void PulseRestart(bool on);
-  // The trace label: the match controller's and the managed engine's progress lines. It keeps only the
+  // The trace text: the match controller's and the managed engine's progress lines. It keeps only the
   // newest kDebugTextLimit characters, so a long session cannot grow it without bound.
   static constexpr size_t kDebugTextLimit = 4096;
+  // The trace label is one thin line under the buttons: the newest lines, joined by " | ", cut from the
+  // left to kDebugLabelChars so the latest always shows.
+  static constexpr size_t kDebugLabelChars = 96;
   Ref<Text> debugText;
   void SetDebugText(const std::string& text);
   void AppendDebugText(const std::string& text);
   const std::string& DebugText() const { return debugText_; }
+  static std::string DebugLabelText(const std::string& trace);
 
   void InitPlayerInfo(const std::string& player1Name, const std::string& player2Name, bool computerSide);
   void ActivePlayerUI(bool player1, bool countTime);
