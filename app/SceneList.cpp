@@ -4,6 +4,7 @@
 
 #include "games/blockpuzzle/scene/BlockPuzzleScene.h"
 #include "games/carrom/scene/CarromScene.h"
+#include "games/chess/demo/ChessDemoScene.h"
 #include "games/chess/devtools/ChessEngineToolsScene.h"
 #include "games/chess/scene/ChessScene.h"
 #include "games/dicemerge/scene/KrestalScene.h"
@@ -43,6 +44,7 @@ std::vector<SceneDefinition> TwelveScenes() {
       {"Ludo", BuildLudoScene},
       {"Carrom", BuildCarromScene},
       {"ChessEngineTools", BuildChessEngineToolsScene},  // developer scene, after the games
+      {"ChessDemo", BuildChessDemoScene},                // developer scene: the native engine's demo board
   };
 }
 
