@@ -434,19 +434,27 @@ void ChessGameController::OnBoardPress(int tile) {
 
 void ChessGameController::OnBoardDrag(Vec2 scenePoint) {
   bool editing = match.Mode() == ChessGameMode::CREATE_PUZZLE;
-  Image* piece = PieceAt(editing ? editDrag_ : selected_);
+  int held = editing ? editDrag_ : selected_;
+  Image* piece = editing ? EditorPieceImage(held) : PieceAt(held);
   if (!piece || (!match.Started() && !editing)) return;
   int over = TileAt(scenePoint);
-  if (!isDragging_ && over != (editing ? editDrag_ : selected_)) isDragging_ = true;
+  if (!isDragging_ && over != held) isDragging_ = true;
   if (!isDragging_) return;
-  Rect r = UI::RectOf(tilesRoot_.get())->WorldBounds();
-  float scale = r.width > 0 ? (tileSize_ * 8) / r.width : 1;
-  Vec2 local{(scenePoint.x - r.Center().x) * scale, (scenePoint.y - r.Center().y) * scale + tileSize_ * 0.5f};
+  // The piece floats half a square beyond the finger as its mover sees the board: in two-player games
+  // Black sits at the top, so Black's pieces float down the screen.
+  bool blackSeat = match.Mode() == ChessGameMode::PVP && match.Table().isBlack;
   RectTransform* rt = UI::RectOf(piece);
+  RectTransform* parent = piece->transform()->parent() ? UI::RectOf(piece->transform()->parent()->gameObject()) : nullptr;
+  Rect r = parent ? parent->WorldBounds() : Rect{};
+  float scale = r.width > 0 ? parent->sizeDelta.x / r.width : 1;
+  Vec2 local{(scenePoint.x - r.Center().x) * scale,
+             (scenePoint.y - r.Center().y) * scale + tileSize_ * (blackSeat ? -0.5f : 0.5f)};
   float k = std::clamp(Time::deltaTime() * 20, 0.0f, 1.0f);
   rt->anchoredPosition = rt->anchoredPosition + (local - rt->anchoredPosition) * k;
-  piece->transform()->localScale = {1.25f, 1.25f, 1};
+  piece->transform()->localScale = {kDraggedScale, kDraggedScale, 1};
   piece->transform()->SetAsLastSibling();
+  // A palette piece is drawn in its palette tile: that tile goes over the others while it is carried.
+  if (held < -1 && parent) parent->transform()->SetAsLastSibling();
   if (targetHighlight_) {
     targetHighlight_->gameObject()->SetActive(over >= 0);
     if (over >= 0) UI::RectOf(targetHighlight_.get())->anchoredPosition = TileLocal(over);
@@ -873,30 +881,85 @@ void ChessGameController::ShowEditTable() {
   if (ui) ui->SetResult(CheckNullPuzzle() ? "Place pieces on the board" : CheckValidPuzzle() ? "Ready to play" : "Not a playable position");
 }
 
-void ChessGameController::EditorPress(int tile) {
+int ChessGameController::PaletteIndex(char letter) {
+  const char* at = letter ? std::strchr(kLetters, letter) : nullptr;
+  if (!at) return -1;
+  int id = static_cast<int>(at - kLetters);  // 0..5 white, 6..11 black, in piece-id order
+  return id < 6 ? -2 - id : -8 - (id - 6);
+}
+
+char ChessGameController::PaletteLetter(int index) {
+  if (index <= -2 && index >= -7) return kLetters[-2 - index];
+  if (index <= -8 && index >= -13) return kLetters[6 + (-8 - index)];
+  return 0;
+}
+
+void ChessGameController::SetPalettePiece(int index, Image* piece) {
+  char letter = PaletteLetter(index);
+  if (!letter) return;
+  (ChessTable::IsBlackPiece(letter) ? bChessPieces : wChessPieces)[index] = piece;
+}
+
+Image* ChessGameController::EditorPieceImage(int k) const {
+  if (k >= 0) return PieceAt(k);
+  const auto& palette = ChessTable::IsBlackPiece(PaletteLetter(k)) ? bChessPieces : wChessPieces;
+  auto it = palette.find(k);
+  return it == palette.end() ? nullptr : it->second.get();
+}
+
+void ChessGameController::OnPalettePress(int index) {
+  if (match.Mode() != ChessGameMode::CREATE_PUZZLE || !PaletteLetter(index)) return;
+  EditorPress(index);
+}
+
+void ChessGameController::EditorPress(int k) {
   editDrag_ = -1;
   isDragging_ = false;
-  if (tile < 0) return;
+  if (k < 0) {
+    if (PaletteLetter(k)) editDrag_ = k;  // a palette piece taken up: a drag carries it to the board
+    return;
+  }
   if (brush_ == 'x') {
-    editTable_.squares[tile] = kEmpty;
+    editTable_.squares[k] = kEmpty;
     ShowEditTable();
   } else if (brush_ != 0) {
-    editTable_.squares[tile] = brush_;
+    editTable_.squares[k] = brush_;
     ShowEditTable();
-  } else if (editTable_.squares[tile] != kEmpty) {
-    editDrag_ = tile;  // picked up: a drag moves it, a drop off the board removes it
+  } else if (editTable_.squares[k] != kEmpty) {
+    editDrag_ = k;  // picked up: a drag moves it, a drop off the board removes it
   }
 }
 
 void ChessGameController::EditorRelease(int tile) {
-  int from = editDrag_;
+  int k = editDrag_;
+  bool dragged = isDragging_;
   editDrag_ = -1;
-  if (from < 0 || !isDragging_) return;
   isDragging_ = false;
-  char piece = editTable_.squares[from];
-  editTable_.squares[from] = kEmpty;
-  if (tile >= 0) editTable_.squares[tile] = piece;
+  if (k == -1) return;
+  if (dragged) CreatePuzzleMove(k, tile);
+  else ReturnPieceToOriginalPosIfClickWhenCreatePuzzle(k);
+}
+
+void ChessGameController::CreatePuzzleMove(int k, int target) {
+  char piece = k >= 0 ? editTable_.squares[k] : PaletteLetter(k);
+  // Off the board (or onto a palette) a board piece is deleted; on a square the piece replaces whatever
+  // stood there. A palette piece always goes home too: it stands for the fresh copy, so the palettes
+  // never run out.
+  if (k >= 0) editTable_.squares[k] = kEmpty;
+  if (target >= 0 && target < 64 && piece) editTable_.squares[target] = piece;
+  ReturnPieceToOriginalPosIfClickWhenCreatePuzzle(k);
   ShowEditTable();
+}
+
+void ChessGameController::ReturnPieceToOriginalPosIfClickWhenCreatePuzzle(int k) {
+  if (k >= 0) {
+    RefreshBoard();
+    return;
+  }
+  if (Image* piece = EditorPieceImage(k)) {
+    UI::RectOf(piece)->anchoredPosition = {};
+    piece->transform()->localScale = {1, 1, 1};
+  }
 }
 
 std::string ChessGameController::GetPuzzleFEN() const {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,6 +117,19 @@ class ChessGameController : public Component {
   // Saves the position as an own puzzle under the typed name ("My_Puzzle_<count>" when it has nothing
   // readable); false (with the notice) for an empty board.
   bool SavePuzzle(const std::string& typedName = "");
+  // The editor's palettes: one piece per letter, drawn on its palette tile and kept by the tile's index
+  // (white -2 pawn .. -7 king, black -8 pawn .. -13 king). A press takes it up, a drag carries it to a
+  // square, where it is placed; the palette piece itself goes home at once.
+  static int PaletteIndex(char letter);   // -1 for anything but a piece letter
+  static char PaletteLetter(int index);   // 0 for anything but a palette index
+  void SetPalettePiece(int index, Image* piece);
+  void OnPalettePress(int index);
+  std::map<int, Ref<Image>> wChessPieces, bChessPieces;
+  // An editor drop: the piece held from board square or palette tile k onto `target` (-1 off the board);
+  // a tap puts it back where it was.
+  void CreatePuzzleMove(int k, int target);
+  void ReturnPieceToOriginalPosIfClickWhenCreatePuzzle(int k);
+  static constexpr float kDraggedScale = 1.25f;
   bool editBlackToMove = false;
   std::array<bool, 4> editRights{};  // white king side, white queen side, black king side, black queen side
   const ChessTable& EditTable() const { return editTable_; }
@@ -187,8 +201,9 @@ class ChessGameController : public Component {
   char brush_ = 0;
   int editDrag_ = -1;
   void ShowEditTable();
-  void EditorPress(int tile);
+  void EditorPress(int k);
   void EditorRelease(int tile);
+  Image* EditorPieceImage(int k) const;
   void ShowWatchPosition();
 };
 

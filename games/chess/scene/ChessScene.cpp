@@ -7,6 +7,7 @@
 #include "games/chess/driver/EngineAssets.h"
 #include "games/chess/scene/ChessGameController.h"
 #include "games/chess/scene/ChessHomeController.h"
+#include "games/chess/scene/ChessPaletteInput.h"
 #include "games/chess/scene/ChessPopups.h"
 #include "games/chess/scene/ChessSoundManager.h"
 #include "games/chess/scene/PopupSelectPuzzle.h"
@@ -374,8 +375,15 @@ void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeControll
   auto brushButton = [&](const std::string& name, char brush, Vec2 at, const std::string& label) {
     Button* b = UI::MakePillButton(editor, name, label, brush >= 'a' && brush != 'x' ? kPaletteLight : kSlate, at, {88, 80});
     if (brush != 'x') {
+      // A tap chooses the brush; a drag carries the palette's piece straight onto a square.
       Image* img = UI::MakeImage(b->gameObject(), "Piece", game->PieceSprite(brush), {}, {64, 64});
       img->preserveAspect = true;
+      img->raycastTarget = false;
+      int index = ChessGameController::PaletteIndex(brush);
+      game->SetPalettePiece(index, img);
+      auto* input = b->gameObject()->AddComponent<ChessPaletteInput>();
+      input->controller = game;
+      input->index = index;
     }
     brushes.push_back({b, brush});
     b->onClick.AddListener([game, brush, refresh] {
