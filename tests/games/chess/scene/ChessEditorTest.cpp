@@ -1,5 +1,6 @@
-// The puzzle editor's hands: pieces dragged from the two palettes onto squares (the palettes never run
-// out), board pieces moved, deleted off the board, and taps that put a piece back where it was.
+// Pieces carried by the finger. In the puzzle editor: dragged from the two palettes onto squares (the
+// palettes never run out), board pieces moved or deleted off the board, and taps that put a piece back.
+// In a match: the carried piece floats beyond the finger as its mover sees the board.
 #include <filesystem>
 
 #include "platform/input/InputSystem.h"
@@ -145,6 +146,38 @@ TEST_F(ChessEditorTest, APalettePieceIsCarriedUnderTheFinger) {
   EXPECT_EQ(Placement(), "4k3/8/8/8/3Q4/8/8/4K3");
   EXPECT_TRUE(PalettesFull());
   EXPECT_FALSE(harness->Find("TargetHighlight")) << "no mark after the drop";
+}
+
+// Two players sit across the table: White's carried piece floats up the screen, Black's down it.
+TEST_F(ChessSceneTest, ACarriedPieceFloatsBeyondTheFingerOfItsMover) {
+  Home()->OnButton2P("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  harness->Frames(2);
+  struct Case {
+    const char* from;
+    const char* over;
+    const char* to;
+    bool floatsUp;
+  } cases[] = {{"e2", "e3", "e4", true}, {"e7", "e6", "e5", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    Vec2 from = Game()->TileScreenPoint(Sq(c.from)), over = Game()->TileScreenPoint(Sq(c.over));
+    InputSystem::PointerDown(4, from);
+    harness->Frames(1);
+    for (int i = 1; i <= 30; i++) {
+      InputSystem::PointerMove(4, Vec2::Lerp(from, over, std::min(1.0f, i / 10.0f)));
+      harness->Frames(1);
+    }
+    Image* carried = Game()->PieceAt(Sq(c.from));
+    ASSERT_TRUE(carried);
+    float lift = UI::RectOf(carried)->WorldBounds().Center().y - over.y;
+    EXPECT_GT(c.floatsUp ? lift : -lift, 20) << lift;
+    Vec2 to = Game()->TileScreenPoint(Sq(c.to));
+    InputSystem::PointerMove(4, to);
+    harness->Frames(1);
+    InputSystem::PointerUp(4, to);
+    harness->Frames(2);
+    EXPECT_NE(Game()->match.Table().At(Sq(c.to)), kEmpty) << "the drop made the move";
+  }
 }
 
 }  // namespace
