@@ -102,6 +102,14 @@ void ScrollRect::SetContentPosition(Vec2 anchored) {
   onValueChanged.Invoke(normalizedPosition());
 }
 
+void ScrollRect::ScrollTo(Vec2 anchored) {
+  RectTransform* c = content.get();
+  if (!c) return;
+  velocity_ = {};
+  SetContentPosition(anchored);
+  SetContentPosition(c->anchoredPosition + CalculateOffset({}));
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content || !isActiveAndEnabled() || dragging_) return;
   dragging_ = true;

@@ -31,6 +31,9 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
   void SetHorizontalNormalizedPosition(float v) { SetAxisNormalized(0, v); }
   void SetVerticalNormalizedPosition(float v) { SetAxisNormalized(1, v); }
+  // Puts the content at `anchored` (on the scrolling axes), held inside the ends unless unrestricted, and
+  // stops any motion: a list opened at a chosen row never shows the space past its first or last row.
+  void ScrollTo(Vec2 anchored);
 
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;

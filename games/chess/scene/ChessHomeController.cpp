@@ -7,6 +7,7 @@
 #include "games/chess/scene/ChessPopups.h"
 #include "games/chess/scene/SaveController.h"
 #include "games/common/scene/BurstEffect.h"
+#include "games/chess/rules/ChessTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/Sdk.h"
@@ -162,6 +163,19 @@ void ChessHomeController::OnButtonBack() {
 
 void ChessHomeController::ShowNotice(const std::string& title, const std::string& content) {
   if (popupConfirm) popupConfirm->Ask(title, content, nullptr);
+}
+
+void ChessHomeController::WatchMatch(int id) {
+  SaveController* save = SaveController::Instance.get();
+  if (!game || !save || id < 0 || id >= static_cast<int>(save->matchHistoryList.size())) return;
+  const auto& fens = save->matchHistoryList[id].listFEN;
+  if (std::none_of(fens.begin(), fens.end(), [](const std::string& fen) { return ChessTable::FromFen(fen).has_value(); })) {
+    Log::Warning("Chess: the stored match " + std::to_string(id) + " holds no position to replay");
+    return;
+  }
+  if (popupHistory) popupHistory->Hide();
+  Hide();
+  game->StartWatchGame(id);
 }
 
 void ChessHomeController::ShowMatchInfo(ChessGameMode mode) {

@@ -25,7 +25,7 @@ class ChessGameController;
 class PopupConfirm;
 class ChessPopup;
 class PopupHistory;
-class PopupList;
+class PopupMyPuzzle;
 class PopupSavePuzzle;
 class PopupSelectBotLevel;
 
@@ -50,7 +50,7 @@ class ChessHomeController : public Component {
   Ref<PopupSelectBotLevel> popupSelectBotLevel;
   Ref<PopupConfirm> popupConfirm;
   Ref<PopupHistory> popupHistory;
-  Ref<PopupList> popupMyPuzzle;
+  Ref<PopupMyPuzzle> popupMyPuzzle;
   Ref<ChessPopup> popupPlayCreated;
   Ref<PopupSavePuzzle> popupSavePuzzle;
   Ref<ChessGameController> game;
@@ -75,6 +75,9 @@ class ChessHomeController : public Component {
   void Congratulate(bool on);
   void OnButtonBack();
   void ShowNotice(const std::string& title, const std::string& content);
+  // Closes the finished-match list and replays match `id` of it; a match with nothing to replay keeps
+  // the list open.
+  void WatchMatch(int id);
 
   // The result counts: of the current level against the computer, or of the two-player games.
   void ShowMatchInfo(ChessGameMode mode);

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "games/chess/scene/ChessHomeController.h"
 #include "games/chess/scene/SaveController.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/store/Prefs.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
 
@@ -99,58 +102,149 @@ void PopupConfirm::Ask(const std::string& heading, const std::string& question, 
   Show();
 }
 
-void PopupList::ShowItems(const std::vector<Item>& items, std::function<void(int)> onPick) {
-  for (int i = 0; i < static_cast<int>(rows.size()); i++) {
-    Button* b = rows[i].get();
-    if (!b) continue;
-    b->gameObject()->SetActive(i < static_cast<int>(items.size()));
-    if (i >= static_cast<int>(items.size())) continue;
-    if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) label->text = items[i].label;
-    if (Image* img = b->gameObject()->GetComponent<Image>()) img->color = items[i].colour;
-    int id = items[i].id;
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener([this, id, onPick] {
-      Hide();
-      if (onPick) onPick(id);
-    });
+namespace ListRows {
+
+std::vector<GameObject*> Rebuild(RectTransform* content, const Prefab& item, int count, const std::string& name) {
+  std::vector<GameObject*> rows;
+  if (!content) return rows;
+  GameObject* holder = content->gameObject();
+  std::vector<GameObject*> old;
+  for (const auto& child : holder->children())
+    if (!child->IsDestroyPending()) old.push_back(child.get());
+  for (GameObject* go : old) {
+    go->SetActive(false);
+    Destroy(go);
   }
-  if (empty) empty->gameObject()->SetActive(items.empty());
-  Show();
+  count = std::max(0, count);
+  if (item) {
+    for (int i = 0; i < count; i++) {
+      // Like Instantiate, but the copy's root is a UI rect so it can be placed in the content.
+      Engine::BeginBatch();
+      GameObject* go = UI::CreateObject(name + std::to_string(i), holder);
+      item.build(go);
+      Engine::EndBatch();
+      RectTransform* rt = UI::RectOf(go);
+      rt->anchoredPosition = {rt->anchoredPosition.x, Y(i)};
+      rows.push_back(go);
+    }
+  }
+  content->sizeDelta = {content->sizeDelta.x, kPitch * count + kMargin};
+  return rows;
+}
+
+}  // namespace ListRows
+
+void HistoryItem::OnButtonClick() {
+  if (ChessHomeController::Instance) ChessHomeController::Instance->WatchMatch(id);
+}
+
+std::string PopupHistory::ResultWord(const MatchHistory& match) {
+  if (match.result == 0) return "DRAW";
+  bool won = (match.result == 1 && !match.isBlack) || (match.result == 2 && match.isBlack);
+  return won ? "WIN" : "LOSE";
 }
 
 void PopupHistory::ShowHistory() {
   SaveController* save = SaveController::Instance.get();
-  int count = save ? static_cast<int>(save->matchHistoryList.size()) : 0;
-  std::vector<Item> items;
-  for (int id = count - 1; id >= 0 && static_cast<int>(items.size()) < kRows; id--) {
-    const MatchHistory& h = save->matchHistoryList[id];
-    bool won = (h.result == 1 && !h.isBlack) || (h.result == 2 && h.isBlack);
-    const char* word = h.result == 0 ? "DRAW" : won ? "WIN" : "LOSE";
-    Color c = h.result == 0 ? Style::Rgb(0x64748B) : won ? Style::Rgb(0x16A34A) : Style::Rgb(0xDC2626);
-    items.push_back({std::string(word) + "   " + h.date, c, id});
-  }
-  ShowItems(items, onWatch);
-}
-
-void PopupSelectBotLevel::ShowLevels(int unlockedLevel) {
+  const std::vector<MatchHistory> none;
+  const std::vector<MatchHistory>& matches = save ? save->matchHistoryList : none;
+  auto rows = ListRows::Rebuild(content.get(), itemBase, static_cast<int>(matches.size()), "HistoryRow");
   for (size_t i = 0; i < rows.size(); i++) {
-    bool open = static_cast<int>(i) <= unlockedLevel;
-    if (rows[i]) {
-      if (Image* img = rows[i]->gameObject()->GetComponent<Image>())
-        img->color = open ? Style::Rgb(0x6366F1) : Style::Rgb(0x475569);
+    auto* item = rows[i]->GetComponent<HistoryItem>();
+    if (!item) continue;
+    item->id = static_cast<int>(i);
+    std::string word = ResultWord(matches[i]);
+    if (item->resultTxt) {
+      item->resultTxt->text = word;
+      item->resultTxt->color = word == "WIN" ? Style::Rgb(0x16A34A) : word == "LOSE" ? Style::Rgb(0xDC2626) : Style::Rgb(0x64748B);
     }
-    if (i < locks.size() && locks[i]) locks[i]->gameObject()->SetActive(!open);
+    if (item->dateTxt) item->dateTxt->text = matches[i].date;
   }
-  SelectColour(pColor);
+  if (empty) empty->gameObject()->SetActive(rows.empty());
   Show();
 }
 
-void PopupSelectBotLevel::SelectColour(int colour) {
-  pColor = colour;
-  for (size_t i = 0; i < colours.size(); i++)
-    if (colours[i])
-      if (Image* img = colours[i]->gameObject()->GetComponent<Image>())
-        img->color = static_cast<int>(i) == colour ? Style::Rgb(0xF59E0B) : Style::Rgb(0x334155);
+void BotLevelItem::Refresh(int unlockedLevel) {
+  if (id < 0) return;
+  bool open = unlockedLevel >= id;
+  if (locked) locked->SetActive(!open);
+  if (levelName) levelName->gameObject()->SetActive(open);
+  // Without its own image the row takes no tap: the lock's button answers instead.
+  if (Image* img = gameObject()->GetComponent<Image>()) img->SetEnabled(open);
+}
+
+void BotLevelItem::OnButtonClick() {
+  if (ChessHomeController::Instance) ChessHomeController::Instance->OnButtonLevel(id, false);
+}
+
+void BotLevelItem::OnButtonLocked() {
+  if (ChessHomeController::Instance)
+    ChessHomeController::Instance->ShowNotice("Locked stage", "Win atleast one game in previous stage to unlock this stage.");
+}
+
+void PopupSelectBotLevel::ShowLevels(int unlockedLevel) {
+  if (items.empty()) {
+    auto rows = ListRows::Rebuild(content.get(), itemBase, kListedLevels, "Level");
+    for (size_t i = 0; i < rows.size(); i++) {
+      auto* item = rows[i]->GetComponent<BotLevelItem>();
+      if (!item) continue;
+      item->id = static_cast<int>(i);
+      if (item->levelName) item->levelName->text = "LEVEL " + std::to_string(i + 1);
+      items.push_back(item);
+    }
+  }
+  for (auto& item : items)
+    if (item) item->Refresh(unlockedLevel);
+  OnButtonSelected(pColor);
+  Show();
+  // The highest open level at the top of the view; a level near the end brings the list's end into view
+  // instead of scrolling past it.
+  Vec2 at{0, ListRows::kPitch * std::max(0, unlockedLevel) + ListRows::kMargin};
+  if (scroll) scroll->ScrollTo(at);
+  else if (content) content->anchoredPosition = at;
+}
+
+void PopupSelectBotLevel::OnButtonSelected(int color) {
+  pColor = color;
+  for (size_t i = 0; i < selectedColors.size(); i++)
+    if (selectedColors[i]) selectedColors[i]->SetActive(static_cast<int>(i) == color);
+}
+
+void MyPuzzleItem::OnButtonClick() {
+  // The list that made this row: the content's popup.
+  for (Transform* t = transform(); t; t = t->parent())
+    if (auto* list = t->gameObject()->GetComponent<PopupMyPuzzle>()) {
+      list->Open(id);
+      return;
+    }
+}
+
+void PopupMyPuzzle::LoadSavedPuzzles() {
+  SaveController* save = SaveController::Instance.get();
+  const std::vector<MyPuzzle> none;
+  const std::vector<MyPuzzle>& puzzles = save ? save->savedPuzzleList : none;
+  auto rows = ListRows::Rebuild(content.get(), puzzleItemBase, static_cast<int>(puzzles.size()), "MyPuzzleRow");
+  for (size_t i = 0; i < rows.size(); i++) {
+    auto* item = rows[i]->GetComponent<MyPuzzleItem>();
+    if (!item) continue;
+    item->id = static_cast<int>(i);
+    if (item->nameTxt) item->nameTxt->text = puzzles[i].levelName;
+    if (item->dateTxt) item->dateTxt->text = puzzles[i].createdDate;
+  }
+  if (empty) empty->gameObject()->SetActive(rows.empty());
+}
+
+void PopupMyPuzzle::ShowSaved(std::function<void(int)> open) {
+  onOpen = std::move(open);
+  LoadSavedPuzzles();
+  Show();
+}
+
+void PopupMyPuzzle::Open(int id) {
+  SaveController* save = SaveController::Instance.get();
+  if (!IsOpen() || !save || id < 0 || id >= static_cast<int>(save->savedPuzzleList.size())) return;
+  Hide();
+  if (onOpen) onOpen(id);
 }
 
 }  // namespace twelve::chess

@@ -1,6 +1,7 @@
 // The chess screens' popups. Each fades in (scale 0.7 to 1 and its backdrop, 0.3 s) over a blocker, so
 // no touch reaches the board while one is open: the result, the promotion chooser, the computer levels,
-// a yes/no question (resume, restart) and the in-game options.
+// a yes/no question (resume, restart), the in-game options and the scrolled lists (finished matches,
+// own puzzles).
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/gfx/Sprite.h"
+#include "games/chess/scene/ChessRecords.h"
 #include "shell/Result.h"
 
 namespace twelve {
@@ -17,6 +19,8 @@ class Button;
 class CanvasGroup;
 class Image;
 class InputField;
+class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace twelve
 
@@ -89,36 +93,83 @@ class PopupSavePuzzle : public ChessPopup {
   void Show(const std::string& name);
 };
 
-// A list of rows (the newest first), each opening its entry.
-class PopupList : public ChessPopup {
+// The rows of a scrolled list hang from the content's top edge, one under another: a margin of 20 above
+// the first, then one row every 120.
+namespace ListRows {
+constexpr float kMargin = 20;
+constexpr float kPitch = 120;
+// The place of row i, measured from the content's top edge.
+constexpr float Y(int i) { return -kMargin - kPitch * i; }
+// Takes every row off `content` at once (hidden now, gone at the end of the frame, so no name lookup or
+// tap meets an old row), then makes `count` copies of `item` at their places, named `name` + i, and
+// makes the content tall enough for them (120 x count + 20). The copies are returned in order.
+std::vector<GameObject*> Rebuild(RectTransform* content, const Prefab& item, int count, const std::string& name);
+}  // namespace ListRows
+
+// A row of the finished matches.
+class HistoryItem : public Component {
  public:
-  static constexpr int kRows = 8;
-  struct Item {
-    std::string label;
-    Color colour;
-    int id = 0;
-  };
-  std::vector<Ref<Button>> rows;
-  Ref<Text> empty;
-  void ShowItems(const std::vector<Item>& items, std::function<void(int)> onPick);
+  int id = -1;  // index into the stored matches
+  Ref<Text> resultTxt, dateTxt;
+  void OnButtonClick();
 };
 
-class PopupHistory : public PopupList {
+// The finished matches, oldest first, every one reachable by scrolling.
+class PopupHistory : public ChessPopup {
  public:
-  std::function<void(int)> onWatch;
-  // The newest stored matches first: "WIN", "LOSE" or "DRAW" for player 1, and the date.
+  Ref<RectTransform> content;
+  Prefab itemBase;  // a row carrying a HistoryItem
+  Ref<Text> empty;  // shown while no match is stored
+  // "WIN", "LOSE" or "DRAW" for the player (1 White won, 2 Black won).
+  static std::string ResultWord(const MatchHistory& match);
   void ShowHistory();
+};
+
+// A row of the computer levels: `locked` covers it (and answers taps with the notice) until the level opens.
+class BotLevelItem : public Component {
+ public:
+  int id = -1;
+  Ref<Text> levelName;
+  Ref<GameObject> locked;
+  void Refresh(int unlockedLevel);
+  void OnButtonClick();
+  void OnButtonLocked();
 };
 
 class PopupSelectBotLevel : public ChessPopup {
  public:
   static constexpr int kListedLevels = 18;
-  std::vector<Ref<Button>> rows;
-  std::vector<Ref<Image>> locks;
-  std::vector<Ref<Button>> colours;  // white, random, black
+  std::vector<Ref<GameObject>> selectedColors;  // the marks of white, black and random (0, 1, 2)
+  Prefab itemBase;  // a row carrying a BotLevelItem
+  Ref<RectTransform> content;
+  Ref<ScrollRect> scroll;
+  std::vector<Ref<BotLevelItem>> items;
   int pColor = 0;
+  // Makes the rows the first time, refreshes their locks and scrolls the highest open level to the top
+  // (as far as the list goes), then opens.
   void ShowLevels(int unlockedLevel);
-  void SelectColour(int colour);
+  void OnButtonSelected(int color);
+};
+
+// A row of the own puzzles.
+class MyPuzzleItem : public Component {
+ public:
+  int id = -1;  // index into the saved puzzles
+  Ref<Text> nameTxt, dateTxt;
+  void OnButtonClick();
+};
+
+// The saved own puzzles, oldest first; a row opens its position in the editor.
+class PopupMyPuzzle : public ChessPopup {
+ public:
+  Ref<RectTransform> content;
+  Prefab puzzleItemBase;  // a row carrying a MyPuzzleItem
+  Ref<Text> empty;
+  // Opens the puzzle at this index of the saved list (checked before the call).
+  std::function<void(int)> onOpen;
+  void LoadSavedPuzzles();
+  void ShowSaved(std::function<void(int)> open);
+  void Open(int id);
 };
 
 }  // namespace twelve::chess

@@ -25,6 +25,7 @@
 #include "platform/ui/Placement.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/SafeArea.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
 
@@ -139,36 +140,107 @@ PopupChosePromote* MakePromote(GameObject* popups, ChessGameController* game) {
   return popup;
 }
 
-PopupSelectBotLevel* MakeLevels(GameObject* popups, ChessHomeController* home) {
-  auto* popup = PopupWithPanel<PopupSelectBotLevel>(popups, "PopupSelectBotLevel", {640, 980}, "SELECT LEVEL");
+// ---- the scrolled lists ----
+
+struct ScrollView {
+  ScrollRect* scroll = nullptr;
+  RectTransform* content = nullptr;
+};
+
+// A rounded well in the panel with a masked view inside it whose content hangs from its top edge and
+// scrolls up and down; rows reaching past the view's edges are cut there, which shows that there is more.
+ScrollView MakeScrollView(GameObject* panel, const std::string& name, Vec2 at, Vec2 size) {
+  GameObject* well = UI::MakeObject(panel, name, at, size);
+  Image* fill = well->AddComponent<Image>();
+  fill->sprite = Style::RoundedSprite();
+  fill->type = Image::Type::Sliced;
+  fill->color = Style::Rgb(0xE0E7FF);  // also takes the drags that start between rows
+  ScrollView out;
+  out.scroll = well->AddComponent<ScrollRect>();
+  out.scroll->horizontal = false;
+  // Inset from the well's round corners, so a cut row ends inside the well.
+  GameObject* view = UI::CreateObject("Viewport", well);
+  UI::StretchInside(UI::RectOf(view), 0, 0, 12, 12);
+  view->AddComponent<RectMask2D>();
+  out.scroll->viewport = Ref<RectTransform>(UI::RectOf(view));
+  GameObject* content = UI::CreateObject("Content", view);
+  out.content = UI::RectOf(content);
+  out.content->anchorMin = {0, 1};
+  out.content->anchorMax = {1, 1};
+  out.content->pivot = {0.5f, 1};
+  out.content->sizeDelta = {0, ListRows::kMargin};
+  out.scroll->content = Ref<RectTransform>(out.content);
+  return out;
+}
+
+// A list row: a rounded card, 100 high, hung from the content's top edge at its place, carrying its row
+// component `Item`; a tap on the card calls the item's OnButtonClick.
+template <class Item>
+Item* RowCard(GameObject* row, float width, Color fill) {
+  RectTransform* rt = UI::RectOf(row);
+  rt->anchorMin = rt->anchorMax = {0.5f, 1};
+  rt->pivot = {0.5f, 1};
+  rt->sizeDelta = {width, ListRows::kPitch - ListRows::kMargin};
+  Image* card = row->AddComponent<Image>();
+  card->sprite = Style::RoundedSprite();
+  card->type = Image::Type::Sliced;
+  card->color = fill;
+  auto* item = row->AddComponent<Item>();
+  auto* button = row->AddComponent<Button>();
+  button->targetGraphic = Ref<Graphic>(card);
+  button->onClick.AddListener([item] { item->OnButtonClick(); });
+  return item;
+}
+
+Text* RowText(GameObject* row, const std::string& name, Vec2 at, Vec2 size, float fontSize, Color colour, bool bold,
+              TextAlign align) {
+  return UI::MakeNamedLabel(row, name, "", at, size, fontSize, colour, bold, align);
+}
+
+// The round accent at a row's right end that says a tap opens it.
+void RowGo(GameObject* row, float x, Color accent) {
+  Image* dot = UI::MakeImage(row, "Go", Style::CircleSprite(), {x, 0}, {64, 64}, accent);
+  UI::MakeImage(dot->gameObject(), "Icon", UI::Icon("common/icons/play.svg", 40), {3, 0}, {30, 30});
+}
+
+// The rows answer through the menu's instance.
+PopupSelectBotLevel* MakeLevels(GameObject* popups) {
+  auto* popup = PopupWithPanel<PopupSelectBotLevel>(popups, "PopupSelectBotLevel", {640, 1000}, "SELECT LEVEL");
   GameObject* panel = popup->fade.Panel.get();
-  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 440})->onClick.AddListener([popup] {
+  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 450})->onClick.AddListener([popup] {
     popup->Hide();
   });
+  // White, black, random: ids 0, 1, 2; the chosen one wears an amber ring.
   const char* names[] = {"WHITE", "BLACK", "RANDOM"};
-  const float xs[] = {-190, 190, 0};
+  const float xs[] = {-195, 195, 0};
   for (int c = 0; c < 3; c++) {
-    Button* b = UI::MakePillButton(panel, std::string("Colour") + names[c], names[c], kSlate, {xs[c], 330}, {170, 72});
-    popup->colours.push_back(b);
-    b->onClick.AddListener([popup, c] { popup->SelectColour(c); });
-  }
-  for (int i = 0; i < PopupSelectBotLevel::kListedLevels; i++) {
-    int col = i % 3, row = i / 3;
-    Button* b = UI::MakePillButton(panel, "Level" + std::to_string(i), "LEVEL " + std::to_string(i + 1), kIndigo,
-                            {-200 + col * 200.0f, 210 - row * 110.0f}, {180, 90});
-    Image* lock = UI::MakeImage(b->gameObject(), "Lock", Style::CircleSprite(), {70, 30}, {26, 26}, kRose);
-    popup->rows.push_back(b);
-    popup->locks.push_back(lock);
-    b->onClick.AddListener([popup, home, i] {
-      int unlocked = SaveController::Instance ? SaveController::Instance->currentUnlockedLevel : 0;
-      if (i > unlocked) {
-        home->ShowNotice("Locked stage", "Win atleast one game in previous stage to unlock this stage.");
-        return;
-      }
-      popup->Hide();
-      home->OnButtonLevel(i, false);
+    Image* ring = UI::MakeImage(panel, std::string("Selected") + names[c], Style::PillSprite(104), {xs[c], 340}, {186, 104}, kAmber);
+    ring->type = Image::Type::Sliced;
+    popup->selectedColors.push_back(ring->gameObject());
+    UI::MakePillButton(panel, std::string("Colour") + names[c], names[c], kSlate, {xs[c], 340}, {170, 88})->onClick.AddListener([popup, c] {
+      popup->OnButtonSelected(c);
     });
   }
+  ScrollView list = MakeScrollView(panel, "LevelList", {0, -110}, {600, 740});
+  popup->scroll = list.scroll;
+  popup->content = list.content;
+  popup->itemBase = Prefab{"BotLevelItem", [](GameObject* row) {
+    auto* item = RowCard<BotLevelItem>(row, 560, kIndigo);
+    item->levelName = RowText(row, "Name", {-30, 0}, {400, 70}, Style::ButtonSize, Style::TextOnDark, true, TextAlign::MiddleCenter);
+    RowGo(row, 225, kTeal);
+    // The lock covers the row; it is a button of its own that says why the level cannot be played.
+    GameObject* lock = UI::MakeStretched(row, "Locked");
+    Image* cover = lock->AddComponent<Image>();
+    cover->sprite = Style::RoundedSprite();
+    cover->type = Image::Type::Sliced;
+    cover->color = Style::Rgb(0x94A3B8);
+    auto* lockButton = lock->AddComponent<Button>();
+    lockButton->targetGraphic = Ref<Graphic>(cover);
+    lockButton->onClick.AddListener([item] { item->OnButtonLocked(); });
+    UI::MakeImage(lock, "LockIcon", UI::Icon("chess/icons/lock.svg", 64), {-90, 0}, {56, 56});
+    UI::MakeNamedLabel(lock, "LockText", "LOCKED", {30, 0}, {200, 60}, Style::ButtonSize, Style::TextOnDark, true);
+    item->locked = lock;
+  }};
   popup->pColor = 0;
   return popup;
 }
@@ -281,28 +353,45 @@ PopupSelectPuzzle* MakePuzzles(GameObject* popups, ChessGameController* game, Ch
   return popup;
 }
 
+// A list popup: its title, the close button and the scrolled well, with the text shown while it is empty.
 template <class P>
-P* MakeList(GameObject* popups, const std::string& name, const std::string& heading, const std::string& emptyText) {
-  auto* popup = PopupWithPanel<P>(popups, name, {640, 1000}, heading);
+P* MakeList(GameObject* popups, const std::string& name, const std::string& heading, const std::string& emptyText,
+            ScrollView& list) {
+  auto* popup = PopupWithPanel<P>(popups, "Popup" + name, {640, 1000}, heading);
   GameObject* panel = popup->fade.Panel.get();
   IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 450})->onClick.AddListener([popup] {
     popup->Hide();
   });
-  for (int i = 0; i < PopupList::kRows; i++) {
-    Button* b = UI::MakePillButton(panel, name + "Row" + std::to_string(i), "", kSlate, {0, 300 - i * 100.0f}, {560, 84});
-    if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) label->fontSize = Style::BodySize;
-    popup->rows.push_back(b);
-  }
-  popup->empty = Label(panel, emptyText, {0, 100}, {520, 60}, Style::BodySize, Style::TextOnLight);
+  list = MakeScrollView(panel, name + "List", {0, -45}, {600, 850});
+  popup->content = list.content;
+  popup->empty = Label(list.scroll->gameObject(), emptyText, {0, 340}, {520, 60}, Style::BodySize, Style::TextOnLight);
+  popup->empty->gameObject()->name = name + "Empty";
   return popup;
 }
 
-PopupHistory* MakeHistory(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
-  auto* popup = MakeList<PopupHistory>(popups, "History", "HISTORY", "No finished games yet");
-  popup->onWatch = [game, home](int id) {
-    home->Hide();
-    game->StartWatchGame(id);
-  };
+PopupHistory* MakeHistory(GameObject* popups) {
+  ScrollView list;
+  auto* popup = MakeList<PopupHistory>(popups, "History", "HISTORY", "No finished games yet", list);
+  popup->itemBase = Prefab{"HistoryItem", [](GameObject* row) {
+    auto* item = RowCard<HistoryItem>(row, 560, Style::PanelFill);
+    item->resultTxt = RowText(row, "Result", {-175, 0}, {170, 70}, Style::ButtonSize, Style::TextOnLight, true, TextAlign::MiddleLeft);
+    item->dateTxt = RowText(row, "Date", {45, 0}, {270, 60}, Style::BodySize, Style::TextOnLight, false, TextAlign::MiddleRight);
+    item->dateTxt->wrap = false;
+    RowGo(row, 225, kViolet);
+  }};
+  return popup;
+}
+
+PopupMyPuzzle* MakeMyPuzzles(GameObject* popups) {
+  ScrollView list;
+  auto* popup = MakeList<PopupMyPuzzle>(popups, "MyPuzzle", "MY PUZZLES", "No saved puzzles yet", list);
+  popup->puzzleItemBase = Prefab{"MyPuzzleItem", [](GameObject* row) {
+    auto* item = RowCard<MyPuzzleItem>(row, 560, Style::PanelFill);
+    item->nameTxt = RowText(row, "Name", {-40, 16}, {440, 46}, Style::ButtonSize, Style::TextOnLight, true, TextAlign::MiddleLeft);
+    item->dateTxt = RowText(row, "Date", {-40, -24}, {440, 32}, Style::SmallSize, Style::Rgb(0x64748B), false, TextAlign::MiddleLeft);
+    item->nameTxt->wrap = item->dateTxt->wrap = false;
+    RowGo(row, 225, kIndigo);
+  }};
   return popup;
 }
 
@@ -453,12 +542,8 @@ void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeControll
     home->popupSavePuzzle->Show("My_Puzzle_" + std::to_string(save->savedPuzzleCount));
   });
   UI::MakePillButton(editor, "ButtonLoadPuzzle", "LOAD", kViolet, {240, kButtonsY}, {200, 80})->onClick.AddListener([game, home, showSwitches] {
-    SaveController* save = SaveController::Instance.get();
-    if (!save || !home->popupMyPuzzle) return;
-    std::vector<PopupList::Item> items;
-    for (int id = static_cast<int>(save->savedPuzzleList.size()) - 1; id >= 0 && items.size() < PopupList::kRows; id--)
-      items.push_back({save->savedPuzzleList[id].levelName + "   " + save->savedPuzzleList[id].createdDate, kIndigo, id});
-    home->popupMyPuzzle->ShowItems(items, [game, showSwitches](int id) {
+    if (!home->popupMyPuzzle) return;
+    home->popupMyPuzzle->ShowSaved([game, showSwitches](int id) {
       SaveController* s = SaveController::Instance.get();
       if (!s || id < 0 || id >= static_cast<int>(s->savedPuzzleList.size())) return;
       game->LoadPuzzle(s->savedPuzzleList[id].levelFEN);
@@ -627,11 +712,11 @@ void BuildChessScene(Scene&) {
   MakeMenu(safe, home);
   game->popupResult = MakeResult(popups, game, home);
   game->popupChosePromote = MakePromote(popups, game);
-  home->popupSelectBotLevel = MakeLevels(popups, home);
+  home->popupSelectBotLevel = MakeLevels(popups);
   home->popupConfirm = MakeConfirm(popups);
   game->popupSelectPuzzle = MakePuzzles(popups, game, home);
-  home->popupHistory = MakeHistory(popups, game, home);
-  home->popupMyPuzzle = MakeList<PopupList>(popups, "MyPuzzle", "MY PUZZLES", "No saved puzzles yet");
+  home->popupHistory = MakeHistory(popups);
+  home->popupMyPuzzle = MakeMyPuzzles(popups);
   home->popupPlayCreated = MakePlayCreated(popups, game, home);
   home->popupSavePuzzle = MakeSavePuzzle(popups, game);
 }

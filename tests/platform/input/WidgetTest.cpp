@@ -177,6 +177,32 @@ TEST_F(Scrolling, FlickKeepsMovingAfterRelease) {
   EXPECT_GT(sr->velocity().y, 0);
 }
 
+// A list opened at a chosen point is held inside its ends; the fixed axis does not move.
+TEST_F(Scrolling, ScrollToHoldsTheContentInsideItsEnds) {
+  struct Case {
+    float height, wanted, placed;
+    ScrollRect::MovementType movement;
+  } cases[] = {
+      {1200, 500, 500, ScrollRect::MovementType::Elastic},
+      {1200, 2060, 800, ScrollRect::MovementType::Elastic},  // past the last row: its bottom at the view's
+      {1200, 800, 800, ScrollRect::MovementType::Clamped},
+      {1200, -50, 0, ScrollRect::MovementType::Clamped},     // above the first row
+      {300, 140, 0, ScrollRect::MovementType::Elastic},      // shorter than the view: stays at the top
+      {1200, 2060, 2060, ScrollRect::MovementType::Unrestricted},
+  };
+  for (const Case& c : cases) {
+    ScrollRect* sr = MakeList(c.height);
+    sr->movementType = c.movement;
+    sr->ScrollTo({35, c.wanted});
+    EXPECT_NEAR(sr->content->anchoredPosition.y, c.placed, 1e-3f) << c.height << " " << c.wanted;
+    EXPECT_EQ(sr->content->anchoredPosition.x, 0) << "the fixed axis does not move";
+    EXPECT_EQ(sr->velocity(), Vec2{});
+    Frames(30);
+    EXPECT_NEAR(sr->content->anchoredPosition.y, c.placed, 1e-3f) << "and stays there";
+    sr->gameObject()->SetActive(false);
+  }
+}
+
 class Paging : public InputTest {
  protected:
   void SetUp() override {
