@@ -12,6 +12,8 @@
 #include "games/chess/scene/ChessHomeController.h"
 #include "games/chess/scene/ChessPopups.h"
 #include "games/chess/scene/ChessSoundManager.h"
+#include "games/chess/scene/Localize.h"
+#include "games/chess/scene/LocalizeImage.h"
 #include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/SaveController.h"
 #include "games/chess/scene/StockfishNET.h"
@@ -68,10 +70,29 @@ void ChessGameController::Awake() {
 
 // ---- the board view ----
 
+namespace {
+
+// A themed image of the board (no touches): its sprite follows the theme's folder.
+Image* ThemedBoardImage(GameObject* parent, const std::string& name, SpritePtr sprite, Vec2 size, Vec2 at = {}) {
+  Image* img = UiBits::MakeImage(parent, name, std::move(sprite), at, size);
+  img->raycastTarget = false;
+  img->gameObject()->AddComponent<LocalizeImage>();
+  return img;
+}
+
+SpritePtr ThemedSprite(const std::string& key) {
+  SpritePtr sprite = Localize::LoadSprite(Localize::SpritePath(key));
+  return sprite ? sprite : Localize::LoadSprite(std::string("Image/") + Localize::kFolders[0] + "/" + key);
+}
+
+}  // namespace
+
 void ChessGameController::BuildBoard(GameObject* parent, float size, Vec2 at) {
   tileSize_ = size / 8;
-  Image* frame = UiBits::MakeImage(parent, "ChessBoard", Style::RoundedSprite(), at, {size + 24, size + 24});
-  frame->type = Image::Type::Sliced;
+  // The board sprite is the squares with a rim of kBoardRim units of every 656 around them.
+  constexpr float kBoardRim = 12;
+  float framed = size * (1 + 2 * kBoardRim / 656);
+  Image* frame = ThemedBoardImage(parent, "ChessBoard", ThemedSprite("board"), {framed, framed}, at);
   frame->raycastTarget = true;
   board_ = frame->gameObject();
   auto* input = frame->gameObject()->AddComponent<ChessBoardInput>();
@@ -79,60 +100,29 @@ void ChessGameController::BuildBoard(GameObject* parent, float size, Vec2 at) {
   GameObject* root = UI::CreateObject("Tiles", frame->gameObject());
   UI::RectOf(root)->sizeDelta = {size, size};
   tilesRoot_ = root;
-  for (int t = 0; t < 64; t++) {
-    Image* tile = UiBits::MakeImage(root, "Tile" + std::to_string(t), nullptr, {}, {tileSize_, tileSize_});
-    tile->raycastTarget = false;
-    tiles_[t] = tile;
-  }
-  auto mark = [&](const std::string& name, SpritePtr sprite, float scale) {
-    Image* img = UiBits::MakeImage(root, name, std::move(sprite), {}, {tileSize_ * scale, tileSize_ * scale});
-    img->raycastTarget = false;
+  auto mark = [&](const std::string& name, const std::string& key) {
+    Image* img = ThemedBoardImage(root, name, ThemedSprite(key), {tileSize_, tileSize_});
     img->gameObject()->SetActive(false);
     return Ref<Image>(img);
   };
-  fromMark_ = mark("From", nullptr, 1);
-  toMark_ = mark("To", nullptr, 1);
-  checkMark_ = mark("Check", Style::CircleSprite(), 0.95f);
-  targetHighlight_ = mark("TargetHighlight", Style::CircleSprite(), 1.1f);
+  fromMark_ = mark("From", "from");
+  toMark_ = mark("To", "to");
+  checkMark_ = mark("Check", "check");
+  targetHighlight_ = mark("TargetHighlight", "target");
   for (int i = 0; i < 32; i++) {
-    Image* piece = UiBits::MakeImage(root, "Piece", nullptr, {}, {tileSize_ * 0.9f, tileSize_ * 0.9f});
-    piece->raycastTarget = false;
+    Image* piece = ThemedBoardImage(root, "Piece", nullptr, {tileSize_ * 0.9f, tileSize_ * 0.9f});
     piece->preserveAspect = true;
     piece->gameObject()->SetActive(false);
     piecePool_.push_back(piece);
   }
-  ApplyTheme(Prefs::GetInt("Theme", 0));
-}
-
-void ChessGameController::ApplyTheme(int theme) {
-  if (themes.empty()) return;
-  if (theme < 0 || theme >= static_cast<int>(themes.size())) theme = 0;
-  theme_ = theme;
-  Prefs::SetInt("Theme", theme);
-  const BoardTheme& th = themes[theme_];
-  if (Image* frame = board_ ? board_->GetComponent<Image>() : nullptr) frame->color = th.rim;
-  for (int t = 0; t < 64; t++)
-    if (tiles_[t]) tiles_[t]->color = (ChessTable::File(t) + ChessTable::Rank(t)) % 2 == 0 ? th.dark : th.light;
-  if (fromMark_) fromMark_->color = th.mark;
-  if (toMark_) toMark_->color = th.mark;
-  if (checkMark_) checkMark_->color = Style::Rgb(0xEF4444, 0.75f);
-  if (targetHighlight_) targetHighlight_->color = th.target;
-  for (auto& dot : validMovePool_)
-    if (dot) dot->color = th.target;
   RefreshBoard();
-  if (ui) ui->ShowTrays(match.Trays(), match.PlayerColor() == 0);
 }
 
 SpritePtr ChessGameController::PieceSprite(char letter) {
   const char* at = std::strchr(kLetters, letter);
-  if (!at || themes.empty()) return nullptr;
+  if (!at || letter == 0) return nullptr;
   int index = static_cast<int>(at - kLetters);
-  SpritePtr& slot = sprites_[theme_][index];
-  if (!slot) {
-    std::string name = std::string(index < 6 ? "w" : "b") + static_cast<char>(std::tolower(letter));
-    slot = UiBits::Icon("chess/" + themes[theme_].folder + "/" + name + ".svg", 96);
-  }
-  return slot;
+  return ThemedSprite(std::string(index < 6 ? "w" : "b") + static_cast<char>(std::tolower(letter)));
 }
 
 bool ChessGameController::ViewIsBlack() const {
@@ -175,8 +165,6 @@ Image* ChessGameController::PieceAt(int tile) const {
 }
 
 void ChessGameController::RefreshBoard() {
-  for (int t = 0; t < 64; t++)
-    if (tiles_[t]) UI::RectOf(tiles_[t].get())->anchoredPosition = TileLocal(t);
   pieceOfTile_.fill(-1);
   size_t used = 0;
   const ChessTable& table = match.Table();
@@ -184,8 +172,7 @@ void ChessGameController::RefreshBoard() {
     char p = table.squares[t];
     if (p == kEmpty) continue;
     if (used == piecePool_.size()) {
-      Image* piece = UiBits::MakeImage(tilesRoot_.get(), "Piece", nullptr, {}, {tileSize_ * 0.9f, tileSize_ * 0.9f});
-      piece->raycastTarget = false;
+      Image* piece = ThemedBoardImage(tilesRoot_.get(), "Piece", nullptr, {tileSize_ * 0.9f, tileSize_ * 0.9f});
       piece->preserveAspect = true;
       piecePool_.push_back(piece);
     }
@@ -209,17 +196,12 @@ void ChessGameController::ShowTargets(int from) {
   HideTargets();
   size_t n = 0;
   for (int to : ChessRules::LegalTargets(match.Table(), from)) {
-    if (n == validMovePool_.size()) {
-      float s = match.Table().At(to) == kEmpty ? 0.32f : 0.9f;
-      Image* dot = UiBits::MakeImage(tilesRoot_.get(), "ValidMove", Style::CircleSprite(), {}, {tileSize_ * s, tileSize_ * s});
-      dot->raycastTarget = false;
-      dot->color = themes.empty() ? Style::Rgb(0x22C55E, 0.6f) : themes[theme_].target;
-      validMovePool_.push_back(dot);
-    }
+    if (n == validMovePool_.size())
+      validMovePool_.push_back(ThemedBoardImage(tilesRoot_.get(), "ValidMove", nullptr, {tileSize_, tileSize_}));
     Image* dot = validMovePool_[n++].get();
     if (!dot) continue;
-    float s = match.Table().At(to) == kEmpty ? 0.32f : 0.9f;
-    UI::RectOf(dot)->sizeDelta = {tileSize_ * s, tileSize_ * s};
+    // A dot on a free square, a ring around a piece that can be taken.
+    dot->sprite = ThemedSprite(match.Table().At(to) == kEmpty ? "dot" : "ring");
     UI::RectOf(dot)->anchoredPosition = TileLocal(to);
     dot->gameObject()->SetActive(true);
   }
@@ -548,9 +530,7 @@ void ChessGameController::AfterPly(const PlyOutcome& out, bool byComputer) {
   if (checkMark_) {
     checkMark_->gameObject()->SetActive(inCheck);
     if (inCheck) UI::RectOf(checkMark_.get())->anchoredPosition = TileLocal(king);
-    checkMark_->transform()->SetAsFirstSibling();
-    for (auto& t : tiles_)
-      if (t) t->transform()->SetAsFirstSibling();
+    checkMark_->transform()->SetAsFirstSibling();  // under the king
   }
   if (ui) {
     ui->ShowNotation(match);

@@ -32,11 +32,6 @@ class PopupResultChess;
 class PopupSelectPuzzle;
 class UIController;
 
-struct BoardTheme {
-  Color light, dark, rim, mark, target;
-  std::string folder;  // the piece sprites: assets/chess/<folder>/
-};
-
 class ChessGameController : public Component {
  public:
   static Ref<ChessGameController> Instance;
@@ -44,7 +39,6 @@ class ChessGameController : public Component {
 
   // Scene values.
   std::string FEN = "3R3b/2n3P1/2p3pn/4k3/1rPNN2K/B3P1P1/2rp4/qQ3R1B w - - 0 1";
-  std::vector<BoardTheme> themes;
   Ref<ChessGameManager> lowEloAI;
   Ref<UIController> ui;
   Ref<ChessHomeController> home;
@@ -62,11 +56,11 @@ class ChessGameController : public Component {
   void Awake() override;
   void Update() override;
 
-  // Builds the board view (tiles, marks, pieces) under `parent`, `size` units wide.
+  // Builds the board view (the board, its marks and the pieces, all themed sprites) under `parent`,
+  // `size` units wide.
   void BuildBoard(GameObject* parent, float size, Vec2 at);
-  void ApplyTheme(int theme);
-  int Theme() const { return theme_; }
-  // The sprite of a piece letter ("P".."k") in the current theme.
+  // The sprite of a piece letter ("P".."k") in the current theme (the default theme's when the current
+  // one has none).
   SpritePtr PieceSprite(char letter);
 
   void StartGame(int level, int time, int pColor);
@@ -165,14 +159,11 @@ class ChessGameController : public Component {
 
   Ref<GameObject> board_;
   Ref<GameObject> tilesRoot_;
-  std::array<Ref<Image>, 64> tiles_;
   std::vector<Ref<Image>> piecePool_;
   std::array<int, 64> pieceOfTile_{};  // index into piecePool_, -1 none
   Ref<Image> fromMark_, toMark_, checkMark_, targetHighlight_;
   std::vector<Ref<Image>> validMovePool_;
   float tileSize_ = 80;
-  int theme_ = 0;
-  std::array<std::array<SpritePtr, 12>, 3> sprites_;
 
   int selected_ = -1;
   bool isDragging_ = false;

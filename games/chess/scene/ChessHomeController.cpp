@@ -5,6 +5,9 @@
 
 #include "games/chess/scene/ChessGameController.h"
 #include "games/chess/scene/ChessPopups.h"
+#include "games/chess/scene/PopupLoadCachedGame.h"
+#include "games/chess/scene/PopupMatchInfo.h"
+#include "games/chess/scene/PopupNotice.h"
 #include "games/chess/scene/SaveController.h"
 #include "games/common/scene/BurstEffect.h"
 #include "games/chess/rules/ChessTable.h"
@@ -90,9 +93,8 @@ void ChessHomeController::OnButtonPlayWithBot(const std::string& fen) {
   startFen = fen;
   if (fromPuzzle) {
     fromPuzzle = false;
-  } else if (Prefs::GetInt("CachedBotMatch", 0) == 1 && SaveController::Instance && popupConfirm) {
-    popupConfirm->Ask("CONTINUE", "Do you want to continue your last game?", [this] { LoadCachedGame(); },
-                      [this] { NewGame(); });
+  } else if (Prefs::GetInt("CachedBotMatch", 0) == 1 && SaveController::Instance && popupLoadCachedGame) {
+    popupLoadCachedGame->Show();
     return;
   }
   if (popupSelectBotLevel)
@@ -162,7 +164,7 @@ void ChessHomeController::OnButtonBack() {
 }
 
 void ChessHomeController::ShowNotice(const std::string& title, const std::string& content) {
-  if (popupConfirm) popupConfirm->Ask(title, content, nullptr);
+  if (popupNotice) popupNotice->Show(title, content);
 }
 
 void ChessHomeController::WatchMatch(int id) {
@@ -182,12 +184,10 @@ void ChessHomeController::ShowMatchInfo(ChessGameMode mode) {
   SaveController* save = SaveController::Instance.get();
   if (!save || (mode != ChessGameMode::PVE && mode != ChessGameMode::PVP)) return;
   bool pvp = mode == ChessGameMode::PVP;
+  size_t level = static_cast<size_t>(std::clamp(currentBotLevel, 0, SaveController::kStatsEntries - 1));
   std::string entry = SaveController::RepairStats(
-      pvp ? save->p2pStats : save->botMatchStats[std::clamp(currentBotLevel, 0, SaveController::kStatsEntries - 1)]);
-  size_t a = entry.find('|'), b = entry.rfind('|');
-  std::string draws = entry.substr(0, a), first = entry.substr(a + 1, b - a - 1), second = entry.substr(b + 1);
-  if (pvp) ShowNotice("TWO PLAYERS", "White won " + first + "   Black won " + second + "   Draws " + draws);
-  else ShowNotice("LEVEL " + std::to_string(currentBotLevel + 1), "Won " + first + "   Lost " + second + "   Drawn " + draws);
+      pvp ? save->p2pStats : level < save->botMatchStats.size() ? save->botMatchStats[level] : "");
+  if (popupMatchInfo) popupMatchInfo->Show(entry, pvp ? 0 : 1);
 }
 
 void ChessHomeController::CheckUnlockBotLevel() {

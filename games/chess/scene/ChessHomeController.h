@@ -26,6 +26,10 @@ class PopupConfirm;
 class ChessPopup;
 class PopupHistory;
 class PopupMyPuzzle;
+class PopupLoadCachedGame;
+class PopupMatchInfo;
+class PopupNotice;
+class PopupSetting;
 class PopupSavePuzzle;
 class PopupSelectBotLevel;
 
@@ -49,6 +53,10 @@ class ChessHomeController : public Component {
   Ref<common::BurstEffect> congratFX;  // played when the player beats the computer or solves a puzzle
   Ref<PopupSelectBotLevel> popupSelectBotLevel;
   Ref<PopupConfirm> popupConfirm;
+  Ref<PopupNotice> popupNotice;
+  Ref<PopupMatchInfo> popupMatchInfo;
+  Ref<PopupLoadCachedGame> popupLoadCachedGame;
+  Ref<PopupSetting> popupSetting;
   Ref<PopupHistory> popupHistory;
   Ref<PopupMyPuzzle> popupMyPuzzle;
   Ref<ChessPopup> popupPlayCreated;
@@ -79,7 +87,8 @@ class ChessHomeController : public Component {
   // the list open.
   void WatchMatch(int id);
 
-  // The result counts: of the current level against the computer, or of the two-player games.
+  // The result counts: of the current level against the computer, or of the two-player games; nothing
+  // in the other modes.
   void ShowMatchInfo(ChessGameMode mode);
   // After a win against the computer at the highest open level: the next level opens ("UnlockedLevel"),
   // "Pass_Level_<level>" goes to analytics, and the first win at level 1 asks for a store review first.

@@ -10,6 +10,14 @@
 #include "games/chess/scene/ChessPaletteInput.h"
 #include "games/chess/scene/ChessPopups.h"
 #include "games/chess/scene/ChessSoundManager.h"
+#include "games/chess/scene/Localize.h"
+#include "games/chess/scene/LocalizeColor.h"
+#include "games/chess/scene/LocalizeImage.h"
+#include "games/chess/scene/PopupGameOption.h"
+#include "games/chess/scene/PopupLoadCachedGame.h"
+#include "games/chess/scene/PopupMatchInfo.h"
+#include "games/chess/scene/PopupNotice.h"
+#include "games/chess/scene/PopupSetting.h"
 #include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/SaveController.h"
 #include "games/chess/scene/ScaleInOut.h"
@@ -48,15 +56,19 @@ constexpr float kBoardSize = 656;  // 82 units a square
 // Everything stays above the banner space (the lowest 115 units of the 1280).
 constexpr float kButtonsY = -468;
 
-std::vector<BoardTheme> Themes() {
+// The text colours of each theme, by colour id: the screens' titles and the result line.
+enum ThemeText { kTitleText = 0, kResultText = 1 };
+std::vector<Colors> ThemeTextColours() {
   return {
-      {Style::Rgb(0xE0E7FF), Style::Rgb(0x818CF8), Style::Rgb(0x312E81), Style::Rgb(0xFDE047, 0.45f),
-       Style::Rgb(0x22C55E, 0.55f), "Default"},
-      {Style::Rgb(0xECFCCB), Style::Rgb(0x4ADE80), Style::Rgb(0x166534), Style::Rgb(0xF472B6, 0.45f),
-       Style::Rgb(0x0EA5E9, 0.55f), "Flat"},
-      {Style::Rgb(0xF0D9B5), Style::Rgb(0xB58863), Style::Rgb(0x5C3A1E), Style::Rgb(0xFACC15, 0.45f),
-       Style::Rgb(0x15803D, 0.5f), "Wood"},
+      {{Style::TextOnDark, kAmber}},
+      {{Style::Rgb(0xD9F99D), Style::Rgb(0xF9A8D4)}},
+      {{Style::Rgb(0xFDE7C6), Style::Rgb(0xFACC15)}},
   };
+}
+
+Text* ThemedText(Text* text, ThemeText id) {
+  text->gameObject()->AddComponent<LocalizeColor>()->ID = id;
+  return text;
 }
 
 // The native levels: skill rises from 0 at level 3 to 20 at level 20; the thinking time from 40 ms to
@@ -106,6 +118,12 @@ P* PopupWithPanel(GameObject* popups, const std::string& name, Vec2 size, const 
   PopupFrame::RaiseBlocker(parts.che);
   parts.root->SetActive(false);
   return popup;
+}
+
+// The round close button of a popup's panel.
+template <class P>
+void CloseButton(GameObject* panel, const std::string& name, P* popup, Vec2 at) {
+  IconButton(panel, name, "common/icons/close.svg", kRose, at)->onClick.AddListener([popup] { popup->Hide(); });
 }
 
 PopupConfirm* MakeConfirm(GameObject* popups) {
@@ -287,35 +305,140 @@ PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, Ches
   return popup;
 }
 
-ChessPopup* MakeOptions(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
-  auto* popup = PopupWithPanel<ChessPopup>(popups, "PopupGameOption", {600, 1060}, "OPTIONS");
+// The in-game options: the same four actions on the two-player panel and on the one for the other modes.
+PopupGameOption* MakeOptions(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
+  auto* popup = PopupWithPanel<PopupGameOption>(popups, "PopupGameOption", {600, 620}, "OPTIONS");
   GameObject* panel = popup->fade.Panel.get();
-  struct Row {
+  auto makeOptions = [&](const std::string& name) {
+    GameObject* options = UI::MakeStretched(panel, name);
+    struct Row {
+      const char* name;
+      const char* label;
+      Color colour;
+      std::function<void()> action;
+    } rows[] = {
+        {"ButtonHome", "MENU", kViolet, [home] { home->OnButtonBackWhilePlay(); }},
+        {"ButtonRestartGame", "RESTART", kIndigo, [game] { game->Restart(); }},
+        {"ButtonCopyFen", "COPY FEN", kTeal, [game] { game->CopyFEN(); }},
+        {"ButtonCopyPgn", "COPY PGN", kTeal, [game] { game->CopyPGN(); }},
+    };
+    float y = 130;
+    for (auto& row : rows) {
+      auto action = row.action;
+      UI::MakePillButton(options, row.name, row.label, row.colour, {0, y}, {440, 84})->onClick.AddListener([popup, action] {
+        popup->Hide();
+        action();
+      });
+      y -= 100;
+    }
+    return options;
+  };
+  popup->pveOption = makeOptions("PveOption");
+  popup->pvpOption = makeOptions("PvpOption");
+  CloseButton(panel, "ButtonClose", popup, {240, 250});
+  return popup;
+}
+
+// Sound and haptic switches, then the three theme cards, each a small board of its theme.
+PopupSetting* MakeSetting(GameObject* popups) {
+  auto* popup = PopupWithPanel<PopupSetting>(popups, "PopupSetting", {620, 760}, "SETTINGS");
+  GameObject* panel = popup->fade.Panel.get();
+  CloseButton(panel, "ButtonSettingClose", popup, {250, 320});
+  struct Switch {
     const char* name;
     const char* label;
-    Color colour;
-    std::function<void()> action;
-  } rows[] = {
-      {"ButtonHome", "MENU", kViolet, [home] { home->OnButtonBackWhilePlay(); }},
-      {"ButtonRestartGame", "RESTART", kIndigo, [game] { game->Restart(); }},
-      {"ButtonCopyFen", "COPY FEN", kTeal, [game] { game->CopyFEN(); }},
-      {"ButtonCopyPgn", "COPY PGN", kTeal, [game] { game->CopyPGN(); }},
-      {"ButtonTheme", "BOARD THEME", kAmber, [game] { game->ApplyTheme((game->Theme() + 1) % 3); }},
-      {"ButtonMatchInfo", "MATCH INFO", kSlate, [game, home] { home->ShowMatchInfo(game->match.Mode()); }},
-      {"ButtonSoundToggle", "SOUND ON / OFF", kSlate, [] { ChessSoundManager::ToggleSetting("Sound"); }},
-      {"ButtonHapticToggle", "HAPTIC ON / OFF", kSlate, [] { ChessSoundManager::ToggleSetting("Haptic"); }},
-  };
-  float y = 350;
-  for (auto& row : rows) {
-    auto action = row.action;
-    UI::MakePillButton(panel, row.name, row.label, row.colour, {0, y}, {440, 84})->onClick.AddListener([popup, action] {
-      popup->Hide();
-      action();
-    });
-    y -= 100;
+    const char* icon;
+    std::array<Ref<GameObject>, 2>* marks;
+    void (PopupSetting::*toggle)();
+  } switches[] = {{"ButtonSound", "Sound", "common/icons/sound.svg", &popup->soundOpt, &PopupSetting::OnButtonSound},
+                  {"ButtonHaptic", "Haptic", "common/icons/vibration.svg", &popup->hapticOpt, &PopupSetting::OnButtonHaptic}};
+  float y = 180;
+  for (auto& sw : switches) {
+    Button* row = UI::MakePillButton(panel, sw.name, "", kSlate, {0, y}, {520, 96});
+    UI::MakeImage(row->gameObject(), "Icon", UI::Icon(sw.icon, 56), {-205, 0}, {56, 56});
+    UI::MakeNamedLabel(row->gameObject(), "Label", sw.label, {-60, 0}, {200, 60}, Style::BodySize + 6, Style::TextOnDark,
+                       true, TextAlign::MiddleLeft);
+    (*sw.marks)[0] = UI::MakeImage(row->gameObject(), "Off", UI::Icon("common/icons/switch_off.svg", 96), {175, 0}, {110, 60})->gameObject();
+    (*sw.marks)[1] = UI::MakeImage(row->gameObject(), "On", UI::Icon("common/icons/switch_on.svg", 96), {175, 0}, {110, 60})->gameObject();
+    auto toggle = sw.toggle;
+    row->onClick.AddListener([popup, toggle] { (popup->*toggle)(); });
+    y -= 116;
   }
-  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {240, 480})->onClick.AddListener([popup] {
+  Label(panel, "BOARD", {0, -60}, {520, 50}, Style::BodySize + 4, Style::TextOnLight, true);
+  const char* names[] = {"Default", "Flat", "Wood"};
+  for (int theme = 0; theme < Localize::kThemeCount; theme++) {
+    float x = -185 + theme * 185.0f;
+    Button* card = UI::MakePillButton(panel, std::string("Theme") + names[theme], "", kSlate, {x, -200}, {170, 210});
+    if (Image* face = card->gameObject()->GetComponent<Image>()) face->sprite = Style::RoundedSprite();
+    // The mark of the theme in use: the card turns amber and a tick sits in its corner.
+    Image* frame = UI::MakeImage(card->gameObject(), "Selected", Style::RoundedSprite(), {}, {170, 210}, kAmber);
+    frame->type = Image::Type::Sliced;
+    GameObject* mark = frame->gameObject();
+    // A fixed theme's board, not a themed one: each card shows its own theme.
+    UI::MakeImage(card->gameObject(), "Preview", Localize::LoadSprite(std::string("Image/") + names[theme] + "/board"),
+                  {0, 10}, {110, 110});
+    UI::MakeImage(card->gameObject(), "PreviewKing", Localize::LoadSprite(std::string("Image/") + names[theme] + "/wk"),
+                  {0, 10}, {64, 64});
+    UI::MakeNamedLabel(card->gameObject(), "Label", names[theme], {0, -75}, {160, 44}, Style::BodySize, Style::TextOnDark, true);
+    UI::MakeImage(mark, "Tick", UI::Icon("chess/ui/selected.svg", 64), {63, 83}, {40, 40});
+    popup->themeSelecteds.push_back(mark);
+    card->onClick.AddListener([popup, theme] { popup->OnSelectedTheme(theme); });
+  }
+  return popup;
+}
+
+PopupNotice* MakeNotice(GameObject* popups) {
+  Text* title = nullptr;
+  auto* popup = PopupWithPanel<PopupNotice>(popups, "PopupNotice", {560, 420}, "", &title);
+  GameObject* panel = popup->fade.Panel.get();
+  popup->tittleTxt = title;
+  popup->contentTxt = Label(panel, "", {0, 20}, {480, 150}, Style::BodySize, Style::TextOnLight);
+  UI::MakePillButton(panel, "ButtonNoticeOk", "OK", kTeal, {0, -130}, {240, 84})->onClick.AddListener([popup] {
     popup->Hide();
+  });
+  return popup;
+}
+
+// Wins, draws and losses: for two players White's and Black's wins, against the computer the player's.
+PopupMatchInfo* MakeMatchInfo(GameObject* popups) {
+  auto* popup = PopupWithPanel<PopupMatchInfo>(popups, "PopupMatchInfo", {560, 560}, "MATCH INFO");
+  GameObject* panel = popup->fade.Panel.get();
+  CloseButton(panel, "ButtonMatchInfoClose", popup, {230, 230});
+  popup->winStr = {"WHITE WON", "WON"};
+  popup->loseStr = {"BLACK WON", "LOST"};
+  popup->winSprites = {Localize::LoadSprite("Image/Default/wk"), UI::Icon("chess/ui/win.svg", 64)};
+  popup->loseSprites = {Localize::LoadSprite("Image/Default/bk"), UI::Icon("chess/ui/lose.svg", 64)};
+  popup->countTxt.resize(3);
+  // Rows top to bottom: wins (field 1), draws (field 0), losses (field 2).
+  struct Row {
+    int field;
+    Color colour;
+  } rows[] = {{1, Style::Rgb(0x16A34A)}, {0, Style::Rgb(0x6366F1)}, {2, Style::Rgb(0xDC2626)}};
+  float y = 100;
+  for (auto& row : rows) {
+    GameObject* bar = Panel(panel, "Count" + std::to_string(row.field), {0, y}, {460, 104}, row.colour);
+    Image* icon = UI::MakeImage(bar, "Icon", row.field == 0 ? UI::Icon("chess/ui/draw.svg", 64) : nullptr, {-175, 0}, {72, 72});
+    Text* name = UI::MakeNamedLabel(bar, "Name", "DRAWS", {-20, 0}, {220, 60}, Style::BodySize + 4, Style::TextOnDark,
+                                    true, TextAlign::MiddleLeft);
+    if (row.field == 1) popup->winIcon = icon, popup->winText = name;
+    if (row.field == 2) popup->loseIcon = icon, popup->loseText = name;
+    popup->countTxt[row.field] = UI::MakeNamedLabel(bar, "Value", "0", {170, 0}, {110, 70}, Style::HeaderSize,
+                                                    Style::TextOnDark, true);
+    y -= 124;
+  }
+  return popup;
+}
+
+PopupLoadCachedGame* MakeLoadCachedGame(GameObject* popups) {
+  auto* popup = PopupWithPanel<PopupLoadCachedGame>(popups, "PopupLoadCachedGame", {560, 420}, "CONTINUE?");
+  GameObject* panel = popup->fade.Panel.get();
+  Label(panel, "Your last game against the computer is not finished. Do you want to continue it?", {0, 20},
+        {480, 150}, Style::BodySize, Style::TextOnLight);
+  UI::MakePillButton(panel, "ButtonResumeYes", "YES", kTeal, {-120, -130}, {200, 84})->onClick.AddListener([popup] {
+    popup->OnButtonYes();
+  });
+  UI::MakePillButton(panel, "ButtonResumeNo", "NO", kRose, {120, -130}, {200, 84})->onClick.AddListener([popup] {
+    popup->OnButtonNo();
   });
   return popup;
 }
@@ -554,17 +677,23 @@ void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeControll
 }
 
 void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeController* home, UIController* ui,
-                    ChessPopup* options) {
+                    PopupGameOption* options) {
   GameObject* screen = UI::MakeStretched(safe, "GameChess");
   ui->screen = screen;
-  IconButton(screen, "ButtonOptions", "common/icons/home.svg", kViolet, {-300, 574})->onClick.AddListener([options] {
-    options->Show();
+  IconButton(screen, "ButtonOptions", "common/icons/home.svg", kViolet, {-300, 574})->onClick.AddListener([options, game] {
+    options->Show(game->match.Mode());
+  });
+  ui->btnInfo = IconButton(screen, "ButtonInfo", "chess/ui/info.svg", kTeal, {-196, 574});
+  ui->btnInfo->onClick.AddListener([game, home] { home->ShowMatchInfo(game->match.Mode()); });
+  IconButton(screen, "ButtonTheme", "chess/ui/palette.svg", kAmber, {196, 574})->onClick.AddListener([home] {
+    if (home->popupSetting) home->popupSetting->Show();
   });
   IconButton(screen, "ButtonSetting", "common/icons/settings.svg", kIndigo, {300, 574})->onClick.AddListener([home] {
     home->OnButtonSetting();
   });
-  ui->titleTxt = Label(screen, "CHESS", {0, 594}, {420, 56}, Style::HeaderSize, Style::TextOnDark, true);
-  ui->resultTxt = Label(screen, "", {0, 548}, {420, 40}, Style::BodySize, kAmber, true);
+  // Between the two pairs of buttons (their inner edges at 152 either side).
+  ui->titleTxt = ThemedText(Label(screen, "CHESS", {0, 594}, {290, 56}, Style::HeaderSize, Style::TextOnDark, true), kTitleText);
+  ui->resultTxt = ThemedText(Label(screen, "", {0, 548}, {290, 40}, Style::BodySize, kAmber, true), kResultText);
   MakePlayerPanel(screen, "Player2", 468, ui->player2UI);
   game->BuildBoard(screen, kBoardSize, {0, 80});
   MakePlayerPanel(screen, "Player1", -306, ui->player1UI);
@@ -647,9 +776,12 @@ void MakeMenu(GameObject* safe, ChessHomeController* home) {
   IconButton(menu, "ButtonSetting", "common/icons/settings.svg", kIndigo, {300, 574})->onClick.AddListener([home] {
     home->OnButtonSetting();
   });
+  IconButton(menu, "ButtonMenuTheme", "chess/ui/palette.svg", kAmber, {196, 574})->onClick.AddListener([home] {
+    if (home->popupSetting) home->popupSetting->Show();
+  });
   UI::MakeImage(menu, "Logo", UI::Icon("chess/Default/wk.svg", 256), {-70, 350}, {200, 200});
   UI::MakeImage(menu, "LogoQueen", UI::Icon("chess/Default/bq.svg", 256), {70, 340}, {180, 180});
-  Label(menu, "CHESS", {0, 190}, {600, 110}, Style::TitleSize + 20, Style::TextOnDark, true);
+  ThemedText(Label(menu, "CHESS", {0, 190}, {600, 110}, Style::TitleSize + 20, Style::TextOnDark, true), kTitleText);
   UI::MakePillButton(menu, "ButtonPlayWithBot", "PLAY VS COMPUTER", kIndigo, {0, 40}, {440, 96})->onClick.AddListener([home] {
     home->OnButtonPlayWithBot(kStartFen);
   });
@@ -681,6 +813,8 @@ void BuildChessScene(Scene&) {
   popups->AddComponent<Canvas>()->sortingOrder = 100;
 
   GameObject* systems = UI::CreateObject("ChessSystems", canvas);
+  // First, so that everything built below starts in the stored theme.
+  systems->AddComponent<Localize>()->ListColors = ThemeTextColours();
   systems->AddComponent<SaveController>();
   systems->AddComponent<ChessSoundManager>();
   auto* manager = systems->AddComponent<ChessGameManager>();
@@ -689,7 +823,6 @@ void BuildChessScene(Scene&) {
   auto* game = controllerObject->AddComponent<ChessGameController>();
   auto* ui = controllerObject->AddComponent<UIController>();
   auto* home = controllerObject->AddComponent<ChessHomeController>();
-  game->themes = Themes();
   game->lowEloAI = manager;
   game->ui = ui;
   game->home = home;
@@ -702,11 +835,11 @@ void BuildChessScene(Scene&) {
   manager->debugTextSink = [ui](const std::string& line) { ui->AppendDebugText(line); };
   manager->matchLink.onMoveFromAI = [game](int from, int to, int promotion) { game->OnMoveFromAI(from, to, promotion); };
   ui->pieceSprite = [game](char c) { return game->PieceSprite(c); };
-  ui->humanAvatar = UI::Icon("chess/Default/wp.svg", 96);
-  ui->computerAvatar = UI::Icon("chess/Default/bk.svg", 96);
+  ui->humanAvatar = game->PieceSprite('P');
+  ui->computerAvatar = game->PieceSprite('k');
   ui->onSelectPly = [game](int ply) { game->LoadPastMove(ply); };
 
-  ChessPopup* options = MakeOptions(popups, game, home);
+  PopupGameOption* options = MakeOptions(popups, game, home);
   MakeGameScreen(safe, game, home, ui, options);
   home->congratFX = MakeCongratulation(ui->screen.get());
   MakeMenu(safe, home);
@@ -714,11 +847,17 @@ void BuildChessScene(Scene&) {
   game->popupChosePromote = MakePromote(popups, game);
   home->popupSelectBotLevel = MakeLevels(popups);
   home->popupConfirm = MakeConfirm(popups);
+  home->popupNotice = MakeNotice(popups);
+  home->popupMatchInfo = MakeMatchInfo(popups);
+  home->popupLoadCachedGame = MakeLoadCachedGame(popups);
+  home->popupSetting = MakeSetting(popups);
   game->popupSelectPuzzle = MakePuzzles(popups, game, home);
   home->popupHistory = MakeHistory(popups);
   home->popupMyPuzzle = MakeMyPuzzles(popups);
   home->popupPlayCreated = MakePlayCreated(popups, game, home);
   home->popupSavePuzzle = MakeSavePuzzle(popups, game);
+  // The menu's and the game screen's art made with a theme's pieces follows later theme changes.
+  LocalizeImage::AddLocalizeImageComponent(safe);
 }
 
 }  // namespace twelve

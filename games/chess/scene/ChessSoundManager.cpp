@@ -30,14 +30,6 @@ void ChessSoundManager::Awake() {
   haptic = Prefs::GetInt("Haptic", 1);
 }
 
-void ChessSoundManager::ToggleSetting(const char* key) {
-  Prefs::SetInt(key, Prefs::GetInt(key, 1) != 0 ? 0 : 1);
-  if (Instance) {
-    Instance->SoundVolume = Prefs::GetInt("Sound", 1) * 0.5f;
-    Instance->haptic = Prefs::GetInt("Haptic", 1);
-  }
-}
-
 void ChessSoundManager::PlayMovePieceSound() {
   if (SoundVolume <= 0 || !SoundController::Instance) return;
   SoundController::Instance->PlayOneShotClipAt(AudioClip::FromRecipe("ChessMove"), {}, SoundVolume, "ChessMove");

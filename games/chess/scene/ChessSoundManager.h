@@ -17,8 +17,6 @@ class ChessSoundManager : public Component {
   void Haptic();
   // The synthesised clips, registered once.
   static void RegisterSounds();
-  // Flips the chess "Sound" or "Haptic" setting (1 on, 0 off) and applies it.
-  static void ToggleSetting(const char* key);
 };
 
 }  // namespace twelve::chess

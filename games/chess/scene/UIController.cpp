@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "games/chess/scene/LocalizeImage.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -112,6 +113,8 @@ void UIController::SettingUIByGameMode(ChessGameMode mode) {
   // Player 2 reads their panel from the far side of the table.
   if (player2UI.facing) player2UI.facing->transform()->SetLocalRotation(mode == ChessGameMode::PVP ? 180.0f : 0.0f);
   if (btnUndo) btnUndo->gameObject()->SetActive(mode != ChessGameMode::PUZZLE);
+  // The counts exist for matches against the computer and between two players only.
+  if (btnInfo) btnInfo->gameObject()->SetActive(mode == ChessGameMode::PVE || mode == ChessGameMode::PVP);
 }
 
 std::string UIController::PlayerName(bool player1) const {
@@ -135,6 +138,7 @@ void UIController::ShowTrays(const std::array<std::array<int, 5>, 2>& trays, boo
       for (int k = 0; k < count; k++) {
         if (used == icons.size()) {
           Image* img = UiBits::MakeImage(tray, "Eated", nullptr, {}, {kIconSize, kIconSize});
+          img->gameObject()->AddComponent<LocalizeImage>();  // follows a theme change at once
           img->preserveAspect = true;
           icons.push_back(img);
         }

@@ -42,6 +42,7 @@ class UIController : public Component {
   Ref<GameObject> screen, playUI, watchUI, createUI;
   Ref<Text> speedTxt, autoTxt;
   Ref<Button> btnUndo, btnHint, btnRestart;
+  Ref<Button> btnInfo;  // the match-info button
   SpritePtr humanAvatar, computerAvatar;
   // The piece sprite of a letter ("P".."k") in the current theme.
   std::function<SpritePtr(char)> pieceSprite;

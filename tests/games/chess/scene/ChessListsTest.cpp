@@ -197,9 +197,9 @@ TEST_F(ChessListsTest, TheLevelListShowsTheHighestOpenLevelAndStopsAtItsEnd) {
   harness->Seconds(0.4);
   ASSERT_TRUE(harness->Tap("Level5"));
   harness->Seconds(0.4);
-  EXPECT_TRUE(Shown("PopupConfirm"));
+  EXPECT_TRUE(Shown("PopupNotice"));
   EXPECT_FALSE(Game()->match.Started());
-  ASSERT_TRUE(harness->Tap("ButtonYes"));
+  ASSERT_TRUE(harness->Tap("ButtonNoticeOk"));
   harness->Seconds(0.4);
   ASSERT_TRUE(harness->Tap("ColourBLACK"));
   EXPECT_EQ(Home()->popupSelectBotLevel->pColor, 1);

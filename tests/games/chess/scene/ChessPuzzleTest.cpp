@@ -114,8 +114,8 @@ TEST_F(ChessSceneTest, TheEditorRefusesImpossiblePositionsAndSavesAndPlaysOwnPuz
   ASSERT_EQ(Game()->match.Mode(), ChessGameMode::CREATE_PUZZLE);
   EXPECT_FALSE(Game()->SavePuzzle()) << "an empty board is not saved";
   harness->Seconds(0.4);
-  EXPECT_TRUE(Shown("PopupConfirm"));
-  ASSERT_TRUE(harness->Tap("ButtonYes"));
+  EXPECT_TRUE(Shown("PopupNotice"));
+  ASSERT_TRUE(harness->Tap("ButtonNoticeOk"));
   harness->Seconds(0.4);
   auto place = [&](const char* palette, const std::string& square) {
     ASSERT_TRUE(harness->Tap(palette));
@@ -146,7 +146,7 @@ TEST_F(ChessSceneTest, TheEditorRefusesImpossiblePositionsAndSavesAndPlaysOwnPuz
   EXPECT_EQ(SaveController::Instance->savedPuzzleList.back().levelName, "My_Puzzle_0");
   EXPECT_EQ(Prefs::GetInt("PuzzleCount", 0), 1);
   harness->Seconds(0.4);
-  ASSERT_TRUE(harness->Tap("ButtonYes"));
+  ASSERT_TRUE(harness->Tap("ButtonNoticeOk"));
   harness->Seconds(0.4);
 
   ASSERT_TRUE(harness->Tap("ButtonPlayPuzzle"));
@@ -191,7 +191,7 @@ TEST_F(ChessSceneTest, AnOwnPuzzleIsSavedUnderItsTypedName) {
     EXPECT_FALSE(Shown("PopupSavePuzzle"));
     ASSERT_EQ(SaveController::Instance->savedPuzzleList.size(), i + 1);
     EXPECT_EQ(SaveController::Instance->savedPuzzleList.back().levelName, cases[i].stored) << i;
-    if (Shown("PopupConfirm")) ASSERT_TRUE(harness->Tap("ButtonYes"));
+    if (Shown("PopupNotice")) ASSERT_TRUE(harness->Tap("ButtonNoticeOk"));
     harness->Seconds(0.4);
   }
   EXPECT_EQ(ChessRecords::OwnPuzzleName("bad\x01name", 7), "My_Puzzle_7") << "text the field would not let through";

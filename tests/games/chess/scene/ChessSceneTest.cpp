@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "games/chess/scene/ChessPopups.h"
+#include "games/chess/scene/Localize.h"
 #include "games/common/scene/BurstEffect.h"
 #include "games/chess/scene/StockfishNET.h"
 #include "games/chess/scene/UIController.h"
@@ -30,8 +31,8 @@ TEST_F(ChessSceneTest, TheLevelListStartsAManagedLevelAndTapsMovePieces) {
   ASSERT_TRUE(harness->Screenshot(Shot("levels")));
   ASSERT_TRUE(harness->Tap("Level1"));
   harness->Seconds(0.4);
-  EXPECT_TRUE(Shown("PopupConfirm")) << "a locked level shows the notice";
-  ASSERT_TRUE(harness->Tap("ButtonYes"));
+  EXPECT_TRUE(Shown("PopupNotice")) << "a locked level shows the notice";
+  ASSERT_TRUE(harness->Tap("ButtonNoticeOk"));
   harness->Seconds(0.4);
   ASSERT_TRUE(harness->Tap("Level0"));
   harness->Frames(2);
@@ -139,8 +140,8 @@ TEST_F(ChessSceneTest, AMatchLeftMidwayResumesAfterTheSceneIsOpenedAgain) {
   Reopen();
   ASSERT_TRUE(harness->Tap("ButtonPlayWithBot"));
   harness->Seconds(0.4);
-  ASSERT_TRUE(Shown("PopupConfirm"));
-  ASSERT_TRUE(harness->Tap("ButtonYes"));
+  ASSERT_TRUE(Shown("PopupLoadCachedGame"));
+  ASSERT_TRUE(harness->Tap("ButtonResumeYes"));
   harness->Frames(2);
   ASSERT_TRUE(Game()->match.Started());
   EXPECT_EQ(Game()->match.FENHistoryList(), fens);
@@ -215,7 +216,7 @@ TEST_F(ChessSceneTest, ThePromotionChooserThePopupsAndTheThemes) {
   harness->Seconds(0.4);
   EXPECT_TRUE(Game()->match.Notations().empty()) << "restarted";
   for (int theme : {1, 2}) {
-    Game()->ApplyTheme(theme);
+    Localize::SelectTheme(theme);
     TapMove("e7", "e8");
     harness->Seconds(0.4);
     ASSERT_TRUE(harness->Tap("Promote5"));
