@@ -54,7 +54,12 @@ void ChessGame::FollowTiles(float step) {
     if (tile == tiles.end()) continue;
     Transform* t = piece->transform();
     Vec3 at = t->position();
-    t->SetPosition(Vec3::Distance(at, tile->second) < 1e-4f ? tile->second : Vec3::Lerp(at, tile->second, step));
+    if (Vec3::Distance(at, tile->second) < 1e-4f) {
+      t->SetPosition(tile->second);
+      Lift(piece, false);  // a piece on its way stays over the others until it lands
+    } else {
+      t->SetPosition(Vec3::Lerp(at, tile->second, step));
+    }
   }
 }
 
@@ -112,7 +117,6 @@ void ChessGame::Restart() {
     GameObject* piece = ref.get();
     if (!piece) continue;
     piece->SetActive(true);
-    Lift(piece, false);
     pieces[square] = ref;
   }
   auto [skill, time] = EngineSettings();
@@ -162,14 +166,13 @@ void ChessGame::MoveTo(int target) {
   }
   pieces.erase(from);
   pieces[target] = ref;
-  Lift(piece, false);
+  Lift(piece, true);
   StockfishEngineDoMove(from, target);
 }
 
+// The piece glides back onto its tile over the others (FollowTiles).
 void ChessGame::ReturnPieceToOriginalPosition() {
-  if (!selectedPiece) return;
-  if (GameObject* piece = selectedPiece->second.get()) Lift(piece, false);
-  // It glides back onto its tile (FollowTiles).
+  if (GameObject* piece = selectedPiece ? selectedPiece->second.get() : nullptr) Lift(piece, true);
 }
 
 void ChessGame::DragPiece(int index) {

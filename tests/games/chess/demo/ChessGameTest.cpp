@@ -4,6 +4,7 @@
 #include "games/chess/demo/InitializeChessTile.h"
 #include "games/chess/scene/StockfishNET.h"
 #include "platform/gfx/SpriteRenderer.h"
+#include "platform/ui/Style.h"
 #include "tests/games/chess/demo/DemoFixture.h"
 
 namespace twelve::chess::demo::test {
@@ -13,9 +14,15 @@ using Moves = std::vector<std::string>;
 
 TEST_F(DemoTest, LaysOutTheTilesAndTheStartPosition) {
   ASSERT_EQ(game->tiles.size(), 64u);
-  auto* board = harness->Find("ChessGame");
+  Transform* board = harness->Find("ChessGame")->transform();
+  auto tileOf = [board](int i) {
+    Transform* t = board->Find(std::to_string(i));
+    return t ? t->gameObject() : nullptr;
+  };
+  ASSERT_NE(tileOf(0), nullptr);
+  const Color dark = tileOf(0)->GetComponent<SpriteRenderer>()->color;  // a1
   for (int i = 0; i < 64; i++) {
-    GameObject* tile = board->transform()->Find(std::to_string(i)) ? board->transform()->Find(std::to_string(i))->gameObject() : nullptr;
+    GameObject* tile = tileOf(i);
     ASSERT_NE(tile, nullptr) << i;
     EXPECT_EQ(tile->GetComponent<ChessTile>()->index, i);
     Vec3 at = tile->transform()->position();
@@ -24,8 +31,7 @@ TEST_F(DemoTest, LaysOutTheTilesAndTheStartPosition) {
     Vec3 a1 = game->tiles[0];
     EXPECT_NEAR(at.x - a1.x, 0.25f * (i % 8), 1e-5f) << i;
     EXPECT_NEAR(at.y - a1.y, 0.25f * (i / 8), 1e-5f) << i;
-    bool dark = (i % 8 + i / 8) % 2 == 0;
-    EXPECT_EQ(tile->GetComponent<SpriteRenderer>()->color == tile->transform()->parent()->Find("0")->gameObject()->GetComponent<SpriteRenderer>()->color, dark) << i;
+    EXPECT_EQ(tile->GetComponent<SpriteRenderer>()->color == dark, (i % 8 + i / 8) % 2 == 0) << i;
   }
   Vec2 a1 = ScreenOf(Sq("a1")), h8 = ScreenOf(Sq("h8"));
   EXPECT_LT(a1.x, h8.x);
@@ -47,9 +53,11 @@ TEST_F(DemoTest, DragsPiecesFreelyAndReportsEachDrop) {
   DragSquares("e2", "e4");
   EXPECT_EQ(PieceOn("e4"), "") << "nothing moves before the engine is started";
 
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{});
   ASSERT_TRUE(harness->Tap("ButtonStartEngine"));
   EXPECT_FALSE(Shown("ButtonStartEngine"));
   EXPECT_TRUE(Shown("ButtonEngineMove") && Shown("ButtonUndo") && Shown("ButtonRestart"));
+  EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{});
 
   DragSquares("e2", "e4");
   EXPECT_EQ(PieceOn("e4"), "wPawn(Clone)");
