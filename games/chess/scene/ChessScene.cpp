@@ -307,7 +307,7 @@ PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, Ches
 
 // The in-game options: the same four actions on the two-player panel and on the one for the other modes.
 PopupGameOption* MakeOptions(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
-  auto* popup = PopupWithPanel<PopupGameOption>(popups, "PopupGameOption", {600, 620}, "OPTIONS");
+  auto* popup = PopupWithPanel<PopupGameOption>(popups, "PopupGameOption", {600, 560}, "OPTIONS");
   GameObject* panel = popup->fade.Panel.get();
   auto makeOptions = [&](const std::string& name) {
     GameObject* options = UI::MakeStretched(panel, name);
@@ -322,7 +322,7 @@ PopupGameOption* MakeOptions(GameObject* popups, ChessGameController* game, Ches
         {"ButtonCopyFen", "COPY FEN", kTeal, [game] { game->CopyFEN(); }},
         {"ButtonCopyPgn", "COPY PGN", kTeal, [game] { game->CopyPGN(); }},
     };
-    float y = 130;
+    float y = 110;
     for (auto& row : rows) {
       auto action = row.action;
       UI::MakePillButton(options, row.name, row.label, row.colour, {0, y}, {440, 84})->onClick.AddListener([popup, action] {
@@ -335,7 +335,7 @@ PopupGameOption* MakeOptions(GameObject* popups, ChessGameController* game, Ches
   };
   popup->pveOption = makeOptions("PveOption");
   popup->pvpOption = makeOptions("PvpOption");
-  CloseButton(panel, "ButtonClose", popup, {240, 250});
+  CloseButton(panel, "ButtonClose", popup, {240, 220});
   return popup;
 }
 
@@ -841,6 +841,8 @@ void BuildChessScene(Scene&) {
 
   PopupGameOption* options = MakeOptions(popups, game, home);
   MakeGameScreen(safe, game, home, ui, options);
+  for (UIController::PlayerInfo* info : {&ui->player1UI, &ui->player2UI})
+    if (info->avatar) info->avatar->gameObject()->AddComponent<LocalizeImage>();
   home->congratFX = MakeCongratulation(ui->screen.get());
   MakeMenu(safe, home);
   game->popupResult = MakeResult(popups, game, home);

@@ -6,6 +6,7 @@
 #include "platform/audio/SoundRecipe.h"
 #include "platform/store/Prefs.h"
 #include "shell/SettingController.h"
+#include "shell/ShellServices.h"
 #include "shell/SoundController.h"
 
 namespace twelve::chess {
@@ -35,8 +36,9 @@ void ChessSoundManager::PlayMovePieceSound() {
   SoundController::Instance->PlayOneShotClipAt(AudioClip::FromRecipe("ChessMove"), {}, SoundVolume, "ChessMove");
 }
 
+// The chess "Haptic" setting alone decides: the shell's vibration switch is another setting.
 void ChessSoundManager::Haptic() {
-  if (haptic != 0) SettingController::Haptic();
+  if (haptic != 0) ShellServices::Get().Vibrate(SettingController::kHapticMilliseconds);
 }
 
 }  // namespace twelve::chess

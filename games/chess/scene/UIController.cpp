@@ -45,6 +45,10 @@ void UIController::InitPlayerInfo(const std::string& player1Name, const std::str
   if (player2UI.nameTxt) player2UI.nameTxt->text = player2Name;
   if (player1UI.avatar) player1UI.avatar->sprite = humanAvatar;
   if (player2UI.avatar) player2UI.avatar->sprite = computerSide ? computerAvatar : humanAvatar;
+  // The avatars are pieces: in the theme in use, whichever it was when the scene was made.
+  for (PlayerInfo* info : {&player1UI, &player2UI})
+    if (LocalizeImage* themed = info->avatar ? info->avatar->gameObject()->GetComponent<LocalizeImage>() : nullptr)
+      themed->UpdateLocale();
   ActivePlayerUI(true, false);
 }
 

@@ -13,6 +13,8 @@
 #include "games/chess/scene/UIController.h"
 #include "platform/core/Log.h"
 #include "platform/gfx/SpriteRenderer.h"
+#include "platform/sdk/fakes/FakeHaptics.h"
+#include "shell/SettingController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/Text.h"
@@ -75,6 +77,36 @@ TEST_F(ChessThemeTest, TheSettingsSwitchesShowAndToggleTheStoredValues) {
   }
 }
 
+// A move knocks at the chess volume (none with "Sound" 0) and pulses exactly when the chess "Haptic" is on,
+// whatever the shell's own vibration switch says.
+TEST_F(ChessThemeTest, AMoveSoundsAndPulsesByTheChessSettings) {
+  auto haptics = std::make_shared<FakeHaptics>();
+  Sdk::Install(std::shared_ptr<Haptics>(haptics));
+  struct Case {
+    int sound, haptic, shellVibration;
+    bool knock, pulse;
+  } cases[] = {{1, 1, 1, true, true}, {0, 1, 0, false, true}, {1, 0, 1, true, false}, {0, 0, 1, false, false}};
+  for (const Case& c : cases) {
+    Prefs::SetInt("Sound", c.sound == 1 ? 0 : 1);
+    Prefs::SetInt("Haptic", c.haptic == 1 ? 0 : 1);
+    SettingController::Vibration = c.shellVibration;
+    OpenSettings();
+    ASSERT_TRUE(harness->Tap("ButtonSound"));
+    ASSERT_TRUE(harness->Tap("ButtonHaptic"));
+    Settings()->Hide();
+    harness->Seconds(0.4);
+    Home()->OnButton2P(kStartFen);
+    harness->Seconds(0.4);
+    haptics->pulses.clear();
+    TapMove("e2", "e4");
+    EXPECT_EQ(Shown("ChessMove"), c.knock) << c.sound << c.haptic;
+    EXPECT_EQ(haptics->pulses, c.pulse ? std::vector<int>{SettingController::kHapticMilliseconds} : std::vector<int>{})
+        << c.sound << c.haptic;
+    Home()->OnButtonBackWhilePlay();
+    harness->Seconds(0.4);
+  }
+}
+
 // Choosing the theme in use stores nothing; another one is stored and reloads the board, its pieces and
 // marks at once, while texts keep their colours until the scene is made again.
 TEST_F(ChessThemeTest, ChoosingAThemeReloadsTheBoardAndItsMarks) {
@@ -108,6 +140,7 @@ TEST_F(ChessThemeTest, ChoosingAThemeReloadsTheBoardAndItsMarks) {
     ASSERT_TRUE(harness->Screenshot(Shot("markers_" + folder)));
 
     EXPECT_EQ(SpriteName(board), "chess/" + folder + "/board.svg");
+    EXPECT_EQ(SpriteName(Game()->ui->player1UI.avatar->gameObject()), "chess/" + folder + "/wp.svg");
     EXPECT_EQ(SpriteName(Game()->PieceAt(Sq("b5"))->gameObject()), "chess/" + folder + "/bq.svg");
     for (auto [mark, key] : {std::pair{"From", "from"}, {"To", "to"}, {"Check", "check"}})
       EXPECT_EQ(SpriteName(harness->Find(mark)), "chess/" + folder + "/" + key + ".svg") << mark;
