@@ -146,8 +146,8 @@ void BuildChessDemoScene(Scene&) {
   GameObject* card = UI::MakePanel(canvas, {680, 280});
   card->name = "Controls";
   UI::RectOf(card)->anchoredPosition = {0, -640 + Style::BannerSpace + 145};
-  game->difficultyLevelInput = Field(card, "DifficultyInput", "Difficulty", "5", -165);
-  game->thinkingTimeInput = Field(card, "ThinkingTimeInput", "Thinking time", "1", 165);
+  game->difficultyLevelInput = Field(card, "DifficultyInput", "Difficulty (0 to 20)", "5", -165);
+  game->thinkingTimeInput = Field(card, "ThinkingTimeInput", "Thinking time (ms)", "1", 165);
   const float buttonsY = -72;
   game->initStockfishButton = Pill(card, "ButtonStartEngine", "START ENGINE", kChess, {-165, buttonsY}, 300, ref, &ChessGame::SetStockfish);
   game->customStockfishButton =

@@ -4,6 +4,7 @@
 #include "games/chess/demo/InitializeChessTile.h"
 #include "games/chess/scene/StockfishNET.h"
 #include "platform/gfx/SpriteRenderer.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Style.h"
 #include "tests/games/chess/demo/DemoFixture.h"
 
@@ -59,7 +60,18 @@ TEST_F(DemoTest, DragsPiecesFreelyAndReportsEachDrop) {
   EXPECT_TRUE(Shown("ButtonEngineMove") && Shown("ButtonUndo") && Shown("ButtonRestart"));
   EXPECT_EQ(harness->ControlsBelow(Style::BannerSpace), std::vector<std::string>{});
 
-  DragSquares("e2", "e4");
+  // Held over the target, the piece covers a third of its way each 1/60 s frame (20 x the frame time).
+  GameObject* pawn = game->pieces.at(Sq("e2")).get();
+  const Vec3 e2 = game->tiles.at(Sq("e2")), e4 = game->tiles.at(Sq("e4"));
+  InputSystem::PointerDown(7, ScreenOf(Sq("e2")));
+  harness->Frames(1);
+  InputSystem::PointerMove(7, ScreenOf(Sq("e4")));
+  harness->Frames(1);
+  EXPECT_NEAR(Vec3::Distance(pawn->transform()->position(), Vec3::Lerp(e2, e4, 1.0f / 3)), 0, 1e-3f);
+  harness->Frames(1);
+  EXPECT_NEAR(Vec3::Distance(pawn->transform()->position(), Vec3::Lerp(e2, e4, 5.0f / 9)), 0, 1e-3f);
+  InputSystem::PointerUp(7, ScreenOf(Sq("e4")));
+  harness->Frames(1);
   EXPECT_EQ(PieceOn("e4"), "wPawn(Clone)");
   EXPECT_EQ(PieceOn("e2"), "");
   EXPECT_EQ(StockfishNET::Game().Moves(), Moves{"e2e4"});
