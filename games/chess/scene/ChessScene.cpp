@@ -443,36 +443,44 @@ PopupLoadCachedGame* MakeLoadCachedGame(GameObject* popups) {
   return popup;
 }
 
-PopupSelectPuzzle* MakePuzzles(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
+PopupSelectPuzzle* MakePuzzles(GameObject* popups, ChessGameController* game) {
   Text* title = nullptr;
-  auto* popup = PopupWithPanel<PopupSelectPuzzle>(popups, "PopupSelectPuzzle", {640, 1000}, "", &title);
-  popup->title = title;
+  auto* popup = PopupWithPanel<PopupSelectPuzzle>(popups, "PopupSelectPuzzle", {640, 1000}, "Mate in 2 move", &title);
+  popup->puzzleTypeTxt = title;
   popup->game = game;
   GameObject* panel = popup->fade.Panel.get();
   UI::RectOf(title)->anchoredPosition = {0, 350};
+  UI::RectOf(title)->sizeDelta = {380, 70};
   IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 450})->onClick.AddListener([popup] {
     popup->Hide();
   });
-  UI::MakePillButton(panel, "ButtonChapterBack", "<", kViolet, {-250, 350}, {80, 80})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonChapterBack", "<", kViolet, {-250, 350}, {88, 88})->onClick.AddListener([popup] {
     popup->OnButtonBack();
   });
-  UI::MakePillButton(panel, "ButtonChapterNext", ">", kViolet, {250, 350}, {80, 80})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonChapterNext", ">", kViolet, {250, 350}, {88, 88})->onClick.AddListener([popup] {
     popup->OnButtonNext();
   });
-  for (int i = 0; i < PopupSelectPuzzle::kPerPage; i++) {
-    int col = i % 3, row = i / 3;
-    Button* b = UI::MakePillButton(panel, "Puzzle" + std::to_string(i), std::to_string(i + 1), kIndigo,
-                            {-190 + col * 190.0f, 245 - row * 98.0f}, {170, 84});
-    popup->items.push_back(b);
-    popup->solvedMarks.push_back(UI::MakeImage(b->gameObject(), "Solved", Style::CircleSprite(), {62, 24}, {22, 22}, kAmber));
-    b->onClick.AddListener([popup, home, i] {
-      home->Hide();
-      popup->LoadLevel(popup->page * PopupSelectPuzzle::kPerPage + i);
-    });
-  }
-  UI::MakePillButton(panel, "ButtonPagePrev", "<", kSlate, {-160, -435}, {100, 80})->onClick.AddListener([popup] { popup->OnPage(-1); });
-  UI::MakePillButton(panel, "ButtonPageNext", ">", kSlate, {160, -435}, {100, 80})->onClick.AddListener([popup] { popup->OnPage(1); });
-  popup->pageText = Label(panel, "", {0, -435}, {180, 60}, Style::BodySize, Style::TextOnLight, true);
+  ScrollView grid = MakeScrollView(panel, "PuzzleGrid", {0, -90}, {600, 760});
+  popup->content = grid.content;
+  // A numbered pill, 62 high to fit the grid's rows of 70, with a green tick once solved.
+  popup->puzzleItem = Prefab{"PuzzleItem", [](GameObject* button) {
+    RectTransform* rt = UI::RectOf(button);
+    rt->anchorMin = rt->anchorMax = {0.5f, 1};
+    rt->pivot = {0.5f, 1};
+    rt->sizeDelta = {148, 62};
+    Image* pill = button->AddComponent<Image>();
+    pill->sprite = Style::PillSprite(62);
+    pill->type = Image::Type::Sliced;
+    pill->color = kIndigo;
+    auto* item = button->AddComponent<PuzzleItem>();
+    auto* b = button->AddComponent<Button>();
+    b->targetGraphic = Ref<Graphic>(pill);
+    b->onClick.AddListener([item] { item->OnButtonPuzzleLevel(); });
+    item->txt = UI::MakeNamedLabel(button, "Number", "", {-8, 0}, {100, 50}, Style::ButtonSize, Style::TextOnDark, true);
+    Image* tick = UI::MakeImage(button, "Solved", Style::CircleSprite(), {52, 0}, {36, 36}, Style::Success);
+    UI::MakeNamedLabel(tick->gameObject(), "Tick", "\u2713", {0, 0}, {36, 36}, 24, Style::TextOnDark, true);
+    item->solved = tick->gameObject();
+  }};
   return popup;
 }
 
@@ -853,7 +861,7 @@ void BuildChessScene(Scene&) {
   home->popupMatchInfo = MakeMatchInfo(popups);
   home->popupLoadCachedGame = MakeLoadCachedGame(popups);
   home->popupSetting = MakeSetting(popups);
-  game->popupSelectPuzzle = MakePuzzles(popups, game, home);
+  game->popupSelectPuzzle = MakePuzzles(popups, game);
   home->popupHistory = MakeHistory(popups);
   home->popupMyPuzzle = MakeMyPuzzles(popups);
   home->popupPlayCreated = MakePlayCreated(popups, game, home);

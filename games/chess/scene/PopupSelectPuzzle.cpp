@@ -1,22 +1,33 @@
-// The puzzle list (see PopupSelectPuzzle.h).
+// The puzzle browser (see PopupSelectPuzzle.h).
 #include "games/chess/scene/PopupSelectPuzzle.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "games/chess/rules/ChessTable.h"
 #include "games/chess/scene/ChessGameController.h"
+#include "games/chess/scene/ChessHomeController.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/store/Assets.h"
 #include "platform/store/Prefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Style.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace twelve::chess {
 
-void PopupSelectPuzzle::Awake() {}
+namespace {
+std::string CompleteKey(int type) { return "PuzzleComplete" + std::to_string(type + 2); }
+}  // namespace
+
+void PuzzleItem::OnButtonPuzzleLevel() {
+  for (Transform* t = transform(); t; t = t->parent())
+    if (auto* browser = t->gameObject()->GetComponent<PopupSelectPuzzle>()) {
+      browser->LoadLevel(id);
+      return;
+    }
+}
 
 const std::vector<std::string>& PopupSelectPuzzle::Puzzles(int type) {
   type = std::clamp(type, 0, kChapters - 1);
@@ -40,75 +51,128 @@ const std::vector<std::string>& PopupSelectPuzzle::Puzzles(int type) {
   return puzzles_[type];
 }
 
-void PopupSelectPuzzle::ShowList() {
-  page = currentLevel / kPerPage;
-  Refresh();
-  Show();
+int PopupSelectPuzzle::Amount(int type) {
+  if (type < 0 || type >= kChapters) return 0;
+  return std::clamp(levelAmounts[type], 0, static_cast<int>(Puzzles(type).size()));
 }
 
-void PopupSelectPuzzle::Refresh() {
-  int count = std::min(levelAmounts[currentType], static_cast<int>(Puzzles(currentType).size()));
-  int pages = std::max(1, (count + kPerPage - 1) / kPerPage);
-  page = std::clamp(page, 0, pages - 1);
-  if (title) title->text = "Mate in " + std::to_string(currentType + 2) + " move";
-  if (pageText) pageText->text = std::to_string(page + 1) + " / " + std::to_string(pages);
-  for (int i = 0; i < static_cast<int>(items.size()); i++) {
-    int index = page * kPerPage + i;
-    Button* b = items[i].get();
-    if (!b) continue;
-    b->gameObject()->SetActive(index < count);
-    if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) label->text = std::to_string(index + 1);
-    bool solved = IsComplete(currentType, index);
-    if (Image* img = b->gameObject()->GetComponent<Image>()) img->color = solved ? Style::Rgb(0x22C55E) : Style::Rgb(0x6366F1);
-    if (i < static_cast<int>(solvedMarks.size()) && solvedMarks[i]) solvedMarks[i]->gameObject()->SetActive(solved);
+void PopupSelectPuzzle::EnsureLoaded() {
+  if (!completePuzzles.empty()) return;
+  for (int t = 0; t < kChapters; t++) {
+    completePuzzles.emplace_back();
+    LoadComplete(t);
   }
 }
 
+void PopupSelectPuzzle::LoadComplete(int type) {
+  if (type < 0 || type >= static_cast<int>(completePuzzles.size())) return;
+  std::string stored = Prefs::GetString(CompleteKey(type), "");
+  size_t start = 0;
+  while (start <= stored.size()) {
+    size_t bar = std::min(stored.find('|', start), stored.size());
+    const char* first = stored.data() + start;
+    const char* last = stored.data() + bar;
+    int value = 0;
+    auto [end, error] = std::from_chars(first, last, value);
+    // Only a whole field that is a number counts; an empty or damaged one is skipped.
+    if (first != last && error == std::errc() && end == last) completePuzzles[type].completeList.push_back(value);
+    else if (first != last) Log::Warning("Chess: a stored solved puzzle that is not a number is skipped: " + std::string(first, last));
+    start = bar + 1;
+  }
+}
+
+bool PopupSelectPuzzle::IsComplete(int type, int index) {
+  EnsureLoaded();
+  if (type < 0 || type >= kChapters) return false;
+  const auto& list = completePuzzles[type].completeList;
+  return std::find(list.begin(), list.end(), index) != list.end();
+}
+
+void PopupSelectPuzzle::InitPuzzleLevel(int type) {
+  EnsureLoaded();
+  type = std::clamp(type, 0, kChapters - 1);
+  int count = Amount(type);
+  for (int k = 0; k < static_cast<int>(items.size()); k++) {
+    PuzzleItem* item = items[k].get();
+    if (!item) continue;
+    item->gameObject()->SetActive(k < count);
+    if (k < count && item->solved) item->solved->SetActive(IsComplete(type, k));
+  }
+  for (int k = static_cast<int>(items.size()); k < count && content && puzzleItem; k++) {
+    Engine::BeginBatch();
+    GameObject* go = UI::CreateObject("Puzzle" + std::to_string(k), content->gameObject());
+    puzzleItem.build(go);
+    Engine::EndBatch();
+    UI::RectOf(go)->anchoredPosition = {kColumnPitch * (k % 3) - kColumnPitch, -kMargin - kRowPitch * (k / 3)};
+    auto* item = go->GetComponent<PuzzleItem>();
+    if (!item) continue;
+    item->id = k;
+    if (item->txt) item->txt->text = std::to_string(k + 1);
+    if (item->solved) item->solved->SetActive(IsComplete(type, k));
+    items.push_back(item);
+  }
+  if (content) content->sizeDelta = {content->sizeDelta.x, kRowPitch * ((count - 1) / 3) + 90};
+}
+
+void PopupSelectPuzzle::ShowList() {
+  InitPuzzleLevel(currentType);
+  Show();
+}
+
 void PopupSelectPuzzle::OnButtonNext() {
-  currentType = (currentType + 1) % kChapters;
-  page = 0;
-  Refresh();
+  if (currentType != 0 && currentType != 1) return;
+  currentType++;
+  if (puzzleTypeTxt) puzzleTypeTxt->text = "Mate in " + std::to_string(currentType + 2) + " move";
+  InitPuzzleLevel(currentType);
 }
 
 void PopupSelectPuzzle::OnButtonBack() {
-  currentType = (currentType + kChapters - 1) % kChapters;
-  page = 0;
-  Refresh();
+  if (currentType != 1 && currentType != 2) return;
+  currentType--;
+  if (puzzleTypeTxt) puzzleTypeTxt->text = "Mate in " + std::to_string(currentType + 2) + " move";
+  InitPuzzleLevel(currentType);
 }
 
-void PopupSelectPuzzle::OnPage(int delta) {
-  page += delta;
-  Refresh();
-}
-
-void PopupSelectPuzzle::LoadLevel(int index) {
+bool PopupSelectPuzzle::Start(int level) {
   const auto& list = Puzzles(currentType);
-  int count = std::min(levelAmounts[currentType], static_cast<int>(list.size()));
-  if (index < 0 || index >= count || !game) return;
-  currentLevel = index;
-  Hide();
-  game->StartPuzzle(list[index], currentType + 2, true);
-}
-
-bool PopupSelectPuzzle::StartNextLevel() {
-  int count = std::min(levelAmounts[currentType], static_cast<int>(Puzzles(currentType).size()));
-  if (currentLevel + 1 >= count) return false;
-  LoadLevel(currentLevel + 1);
+  if (level < 0 || level >= static_cast<int>(list.size()) || !game) {
+    Log::Error("Chess: puzzle " + std::to_string(level) + " of mate in " + std::to_string(currentType + 2) + " does not exist");
+    return false;
+  }
+  currentLevel = level;
+  if (ChessHomeController::Instance) ChessHomeController::Instance->Hide();
+  game->StartPuzzle(list[level], currentType + 2, true);
   return true;
 }
 
-bool PopupSelectPuzzle::IsComplete(int type, int index) const {
-  std::string solved = Prefs::GetString("PuzzleComplete" + std::to_string(type), "");
-  std::string key = std::to_string(index) + "|";
-  return solved.rfind(key, 0) == 0 || solved.find("|" + key) != std::string::npos;
+void PopupSelectPuzzle::LoadLevel(int level) {
+  Hide();
+  Start(level);
+}
+
+void PopupSelectPuzzle::LoadLevelDontHide(int level) { Start(level); }
+
+bool PopupSelectPuzzle::StartNextLevel() {
+  if (currentLevel >= Amount(currentType) - 1) return false;
+  return Start(currentLevel + 1);
 }
 
 void PopupSelectPuzzle::SaveComplete() {
   if (IsComplete(currentType, currentLevel)) return;
-  std::string name = "PuzzleComplete" + std::to_string(currentType);
-  Prefs::SetString(name, Prefs::GetString(name, "") + std::to_string(currentLevel) + "|");
   // Sent once a puzzle, on its first solve.
   Sdk::Analytics().LogEvent("Complete_Puzzle_" + std::to_string(currentType) + "_" + std::to_string(currentLevel));
+  completePuzzles[currentType].completeList.push_back(currentLevel);
+  if (currentLevel < static_cast<int>(items.size()) && items[currentLevel] && items[currentLevel]->solved)
+    items[currentLevel]->solved->SetActive(true);
+  SaveComplete(currentType);
+}
+
+void PopupSelectPuzzle::SaveComplete(int type) {
+  EnsureLoaded();
+  if (type < 0 || type >= kChapters) return;
+  std::string stored;
+  for (int index : completePuzzles[type].completeList) stored += std::to_string(index) + "|";
+  Prefs::SetString(CompleteKey(type), stored);
 }
 
 }  // namespace twelve::chess

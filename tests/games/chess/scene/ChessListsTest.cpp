@@ -1,8 +1,10 @@
 // The chess lists that scroll: the finished matches, the computer levels and the own puzzles, each with
 // every entry reachable, placed and labelled row by row, and empty or damaged records shown as empty.
+#include <algorithm>
 #include <filesystem>
 
 #include "games/chess/scene/ChessPopups.h"
+#include "games/chess/scene/PopupSelectPuzzle.h"
 #include "platform/store/Files.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -243,6 +245,63 @@ TEST_F(ChessListsTest, EveryOwnPuzzleIsListedAndTheLastOpensInTheEditor) {
   EXPECT_FALSE(Shown("PopupMyPuzzle"));
   EXPECT_EQ(Game()->match.Mode(), ChessGameMode::CREATE_PUZZLE);
   EXPECT_EQ(Game()->GetPuzzleFEN(), KingsFen(count - 1));
+}
+
+TEST_F(ChessListsTest, ThePuzzleGridShowsEachChapterWithItsMarksAndReachesItsLastPuzzle) {
+  Prefs::SetString("PuzzleComplete3", "4|x||2|");  // a damaged field between two solved puzzles
+  PopupSelectPuzzle* puzzles = Game()->popupSelectPuzzle.get();
+  puzzles->levelAmounts = {10, 7, 100};
+  ASSERT_TRUE(harness->Tap("ButtonPuzzle"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(Shown("PopupSelectPuzzle"));
+  // Ten puzzles: four rows, the last holding one button at the left; 300 high.
+  ASSERT_EQ(puzzles->items.size(), 10u);
+  EXPECT_FLOAT_EQ(puzzles->content->sizeDelta.y, 300);
+  for (int k = 0; k < 10; k++) {
+    RectTransform* rt = UI::RectOf(puzzles->items[k].get());
+    EXPECT_FLOAT_EQ(rt->anchoredPosition.x, 160.0f * (k % 3) - 160) << k;
+    EXPECT_FLOAT_EQ(rt->anchoredPosition.y, -20.0f - 70 * (k / 3)) << k;
+    EXPECT_EQ(puzzles->items[k]->txt->text, std::to_string(k + 1));
+    EXPECT_FALSE(puzzles->items[k]->solved->activeSelf()) << k;
+  }
+  ASSERT_TRUE(harness->Tap("ButtonChapterBack"));
+  EXPECT_EQ(puzzles->currentType, 0) << "no chapter before the first";
+
+  // Seven puzzles with two solved: buttons 8 to 10 go, the others keep their places and get this chapter's marks.
+  ASSERT_TRUE(harness->Tap("ButtonChapterNext"));
+  EXPECT_EQ(puzzles->currentType, 1);
+  EXPECT_EQ(puzzles->puzzleTypeTxt->text, "Mate in 3 move");
+  EXPECT_FLOAT_EQ(puzzles->content->sizeDelta.y, 230);
+  for (int k = 0; k < 10; k++) {
+    EXPECT_EQ(Shown("Puzzle" + std::to_string(k)), k < 7) << k;
+    if (k < 7) EXPECT_EQ(puzzles->items[k]->solved->activeSelf(), k == 2 || k == 4) << k;
+  }
+  // A first solve is stored and sent once; the damaged field is gone from the stored list.
+  puzzles->currentLevel = 5;
+  puzzles->SaveComplete();
+  puzzles->SaveComplete();
+  EXPECT_EQ(Prefs::GetString("PuzzleComplete3", ""), "4|2|5|");
+  auto names = fakes.analytics->Names();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Complete_Puzzle_1_5"), 1);
+  EXPECT_TRUE(puzzles->items[5]->solved->activeSelf());
+  ASSERT_TRUE(harness->Screenshot(Shot("puzzles_solved")));
+
+  // A hundred puzzles: the grid grows to them, and the last is reached by scrolling and starts.
+  ASSERT_TRUE(harness->Tap("ButtonChapterNext"));
+  ASSERT_TRUE(harness->Tap("ButtonChapterNext"));
+  EXPECT_EQ(puzzles->currentType, 2) << "no chapter after the last";
+  EXPECT_EQ(puzzles->puzzleTypeTxt->text, "Mate in 4 move");
+  ASSERT_EQ(puzzles->items.size(), 100u);
+  EXPECT_FLOAT_EQ(puzzles->content->sizeDelta.y, 70 * 33 + 90);
+  ScrollUp("PuzzleGrid", 160, 1);
+  ASSERT_TRUE(harness->Screenshot(Shot("puzzles_scrolled")));
+  for (int i = 0; i < 5; i++) ScrollUp("PuzzleGrid", 700);
+  EXPECT_NEAR(puzzles->content->anchoredPosition.y, End(puzzles->content.get()), 1);
+  ASSERT_TRUE(harness->Tap("Puzzle99"));
+  harness->Frames(2);
+  EXPECT_EQ(puzzles->currentLevel, 99);
+  EXPECT_EQ(Game()->match.Mode(), ChessGameMode::PUZZLE);
+  EXPECT_FALSE(puzzles->StartNextLevel()) << "the last of its chapter";
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(ChessSceneTest, APuzzleSolvedIsMarkedAndAWrongMoveFailsIt) {
   EXPECT_TRUE(Shown("PopupResultChess"));
   auto* puzzles = Game()->popupSelectPuzzle.get();
   EXPECT_TRUE(puzzles->IsComplete(0, 0));
-  EXPECT_EQ(Prefs::GetString("PuzzleComplete0", ""), "0|");
+  EXPECT_EQ(Prefs::GetString("PuzzleComplete2", ""), "0|") << "mate in 2";
 
   // The next one, with a quiet move twice: the limit of two moves fails it.
   ASSERT_TRUE(harness->Tap("ButtonNext"));
