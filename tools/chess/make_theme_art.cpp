@@ -100,7 +100,7 @@ struct Marks {
 };
 
 Marks DefaultMarks() {
-  return {Svg(100, Rect(0, 0, 100, 100, "#FDE047", 0.6)),
+  return {Svg(100, Rect(0, 0, 100, 100, "#FFFFFF", 0.3) + Frame(0, 6, "#F59E0B", 0.9)),
           Svg(100, Rect(0, 0, 100, 100, "#FACC15", 0.7) + Frame(0, 5, "#CA8A04", 0.7)),
           Svg(100, Circle(50, 50, 49, "#EF4444", 0.22) + Circle(50, 50, 42, "#EF4444", 0.3) +
                        Circle(50, 50, 33, "#EF4444", 0.45)),
