@@ -116,6 +116,10 @@ TEST_F(ChessThemeTest, ChoosingAThemeReloadsTheBoardAndItsMarks) {
   TapMove("d2", "e2");  // check
   harness->TapAt(Game()->TileScreenPoint(Sq("b5")));  // the queen: a block on e5, the capture on e2
   ASSERT_EQ(Game()->SelectedTile(), Sq("b5"));
+  for (int i = 0; i < 12; i++) {  // carried over e5 and held there
+    Game()->OnBoardDrag(Game()->TileScreenPoint(Sq("e5")));
+    harness->Frames(1);
+  }
   GameObject* board = harness->Find("ChessBoard");
   ASSERT_TRUE(board);
   Text* title = Game()->ui->titleTxt.get();
@@ -142,7 +146,7 @@ TEST_F(ChessThemeTest, ChoosingAThemeReloadsTheBoardAndItsMarks) {
     EXPECT_EQ(SpriteName(board), "chess/" + folder + "/board.svg");
     EXPECT_EQ(SpriteName(Game()->ui->player1UI.avatar->gameObject()), "chess/" + folder + "/wp.svg");
     EXPECT_EQ(SpriteName(Game()->PieceAt(Sq("b5"))->gameObject()), "chess/" + folder + "/bq.svg");
-    for (auto [mark, key] : {std::pair{"From", "from"}, {"To", "to"}, {"Check", "check"}})
+    for (auto [mark, key] : {std::pair{"From", "from"}, {"To", "to"}, {"Check", "check"}, {"TargetHighlight", "target"}})
       EXPECT_EQ(SpriteName(harness->Find(mark)), "chess/" + folder + "/" + key + ".svg") << mark;
     std::vector<std::string> shown;
     for (Image* img : board->GetComponentsInChildren<Image>())
