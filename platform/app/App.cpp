@@ -83,6 +83,14 @@ void PumpEvents() {
           default: break;
         }
         break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+          float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+          InputSystem::Wheel(ToScenePixels(SDL_GetWindowFromID(e.wheel.windowID), static_cast<float>(e.wheel.mouseX),
+                                           static_cast<float>(e.wheel.mouseY)),
+                             {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+        }
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
           InputSystem::PointerDown(InputSystem::kMousePointerId,

@@ -126,6 +126,17 @@ void EventSystem::HandleDown(int id, Vec2 pos) {
   Send<IPointerDownHandler>(down, [&](IPointerDownHandler* h) { h->OnPointerDown(s.data); });
 }
 
+void EventSystem::HandleScroll(Vec2 pos, Vec2 notches) {
+  using namespace Dispatch;
+  PointerEventData data;
+  data.pointerId = InputSystem::kMousePointerId;
+  data.position = data.pressPosition = pos;
+  data.scrollDelta = notches;
+  GameObject* hit = HitObject(pos);
+  data.hit = hit;
+  Send<IScrollHandler>(FindHandler<IScrollHandler>(hit), [&](IScrollHandler* h) { h->OnScroll(data); });
+}
+
 void EventSystem::HandleMove(int id, Vec2 pos) {
   using namespace Dispatch;
   PointerState& s = Pointers()[id];

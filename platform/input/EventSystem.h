@@ -30,6 +30,9 @@ class EventSystem {
   static void HandleMove(int id, Vec2 pos);
   static void HandleUp(int id, Vec2 pos, bool canceled);
   static void HandleKey(KeyCode key);
+  // A wheel's turn goes to the first scroll handler from the hit object up (a list under a popup's
+  // blocker does not hear it).
+  static void HandleScroll(Vec2 pos, Vec2 notches);
   static void HandleText(const std::string& utf8);
   static void AfterEvents();
   static void Reset();

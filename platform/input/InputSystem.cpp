@@ -14,11 +14,12 @@ namespace twelve {
 namespace {
 
 struct Event {
-  enum class Kind { Down, Move, Up, Cancel, SecondaryDown, SecondaryUp, KeyDown, KeyUp, Text } kind;
+  enum class Kind { Down, Move, Up, Cancel, SecondaryDown, SecondaryUp, Wheel, KeyDown, KeyUp, Text } kind;
   int id = 0;
   Vec2 pos;
   KeyCode key = KeyCode::None;
   std::string text;
+  Vec2 delta;  // a wheel's notches
 };
 
 struct Queue {
@@ -58,6 +59,10 @@ void InputSystem::PointerCancel(int id) { Push(Event::Kind::Cancel, id); }
 void InputSystem::SecondaryButton(bool down, Vec2 pos) {
   Push(down ? Event::Kind::SecondaryDown : Event::Kind::SecondaryUp, 0, pos);
 }
+void InputSystem::Wheel(Vec2 pos, Vec2 notches) {
+  Push(Event::Kind::Wheel, 0, pos);
+  Q().events.back().delta = notches;
+}
 void InputSystem::KeyDown(KeyCode key) { Push(Event::Kind::KeyDown, 0, {}, key); }
 void InputSystem::KeyUp(KeyCode key) { Push(Event::Kind::KeyUp, 0, {}, key); }
 void InputSystem::Text(const std::string& utf8) { Push(Event::Kind::Text, 0, {}, KeyCode::None, utf8); }
@@ -93,6 +98,7 @@ void InputSystem::ProcessFrame() {
       }
       case Event::Kind::SecondaryDown:
       case Event::Kind::SecondaryUp: Input::ApplySecondary(e.kind == Event::Kind::SecondaryDown, e.pos); break;
+      case Event::Kind::Wheel: EventSystem::HandleScroll(e.pos, e.delta); break;
       case Event::Kind::KeyDown:
         Input::ApplyKey(e.key, true);
         EventSystem::HandleKey(e.key);

@@ -26,6 +26,8 @@ class InputSystem {
   static void PointerCancel(int id);
   // The mouse's secondary button: polled state only (Input button 1).
   static void SecondaryButton(bool down, Vec2 pos);
+  // The mouse wheel turned over a point: notches, y positive away from the user, x to the right.
+  static void Wheel(Vec2 pos, Vec2 notches);
   static void KeyDown(KeyCode key);
   static void KeyUp(KeyCode key);
   static void Text(const std::string& utf8);

@@ -22,6 +22,7 @@ class PagedScroller : public ScrollRect {
   void GoToPage(int page, bool animate = true);
 
   void OnEndDrag(PointerEventData& e) override;
+  void OnScroll(PointerEventData&) override {}  // pages turn by swipes only
   void LateUpdate() override;
 
  private:

@@ -23,6 +23,8 @@ struct PointerEventData {
   bool eligibleForClick = false;  // still within the click threshold of the press position
   // A down handler can clear this to get drag events from the first movement (sliders).
   bool useDragThreshold = true;
+  // A wheel's turn, in notches: y positive away from the user (up the page), x positive to the right.
+  Vec2 scrollDelta;
   bool used = false;
   void Use() { used = true; }
 };
@@ -35,6 +37,7 @@ class IDragHandler { public: virtual ~IDragHandler() = default; virtual void OnD
 class IEndDragHandler { public: virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
 class IPointerEnterHandler { public: virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData& e) = 0; };
 class IPointerExitHandler { public: virtual ~IPointerExitHandler() = default; virtual void OnPointerExit(PointerEventData& e) = 0; };
+class IScrollHandler { public: virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e) = 0; };
 
 // A component that takes keyboard text while selected (a press on it selects it; a press elsewhere
 // deselects it).

@@ -110,6 +110,26 @@ void ScrollRect::ScrollTo(Vec2 anchored) {
   SetContentPosition(c->anchoredPosition + CalculateOffset({}));
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+  RectTransform* c = content.get();
+  if (!c || !isActiveAndEnabled() || dragging_) return;
+  // Turning away from the user goes up the page: the content moves down.
+  Vec2 delta{e.scrollDelta.x, -e.scrollDelta.y};
+  if (vertical && !horizontal) {
+    if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+    delta.x = 0;
+  }
+  if (horizontal && !vertical) {
+    if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+    delta.y = 0;
+  }
+  velocity_ = {};
+  Vec2 pos = c->anchoredPosition + delta * scrollSensitivity;
+  if (movementType != MovementType::Unrestricted) pos += CalculateOffset(pos - c->anchoredPosition);
+  SetContentPosition(pos);
+  e.Use();
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content || !isActiveAndEnabled() || dragging_) return;
   dragging_ = true;

@@ -8,7 +8,8 @@
 
 namespace twelve {
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+                   public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
   Ref<RectTransform> content;
@@ -19,6 +20,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   float elasticity = 0.1f;        // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second
+  float scrollSensitivity = 60;     // reference units a wheel notch moves the content
   UIEvent<Vec2> onValueChanged;
 
   Vec2 velocity() const { return velocity_; }
@@ -38,6 +40,9 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  // The wheel moves the content (a list that scrolls only up and down takes a sideways wheel too),
+  // held inside the ends unless unrestricted: a wheel has no rubber band to let go of.
+  void OnScroll(PointerEventData& e) override;
   void LateUpdate() override;
   void OnDisable() override;
 

@@ -225,9 +225,7 @@ void RowGo(GameObject* row, float x, Color accent) {
 PopupSelectBotLevel* MakeLevels(GameObject* popups) {
   auto* popup = PopupWithPanel<PopupSelectBotLevel>(popups, "PopupSelectBotLevel", {640, 1000}, "SELECT LEVEL");
   GameObject* panel = popup->fade.Panel.get();
-  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 450})->onClick.AddListener([popup] {
-    popup->Hide();
-  });
+  CloseButton(panel, "ButtonClose", popup, {270, 450});
   // White, black, random: ids 0, 1, 2; the chosen one wears an amber ring.
   const char* names[] = {"WHITE", "BLACK", "RANDOM"};
   const float xs[] = {-195, 195, 0};
@@ -451,9 +449,7 @@ PopupSelectPuzzle* MakePuzzles(GameObject* popups, ChessGameController* game) {
   GameObject* panel = popup->fade.Panel.get();
   UI::RectOf(title)->anchoredPosition = {0, 350};
   UI::RectOf(title)->sizeDelta = {380, 70};
-  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 450})->onClick.AddListener([popup] {
-    popup->Hide();
-  });
+  CloseButton(panel, "ButtonClose", popup, {270, 450});
   UI::MakePillButton(panel, "ButtonChapterBack", "<", kViolet, {-250, 350}, {88, 88})->onClick.AddListener([popup] {
     popup->OnButtonBack();
   });
@@ -490,9 +486,7 @@ P* MakeList(GameObject* popups, const std::string& name, const std::string& head
             ScrollView& list) {
   auto* popup = PopupWithPanel<P>(popups, "Popup" + name, {640, 1000}, heading);
   GameObject* panel = popup->fade.Panel.get();
-  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {270, 450})->onClick.AddListener([popup] {
-    popup->Hide();
-  });
+  CloseButton(panel, "ButtonClose", popup, {270, 450});
   list = MakeScrollView(panel, name + "List", {0, -45}, {600, 850});
   popup->content = list.content;
   popup->empty = Label(list.scroll->gameObject(), emptyText, {0, 340}, {520, 60}, Style::BodySize, Style::TextOnLight);
@@ -561,7 +555,7 @@ ChessPopup* MakePlayCreated(GameObject* popups, ChessGameController* game, Chess
     popup->Hide();
     home->OnButton2P(game->GetPuzzleFEN());
   });
-  IconButton(panel, "ButtonClose", "common/icons/close.svg", kRose, {250, 160})->onClick.AddListener([popup] { popup->Hide(); });
+  CloseButton(panel, "ButtonClose", popup, {250, 160});
   return popup;
 }
 

@@ -203,6 +203,27 @@ TEST_F(Scrolling, ScrollToHoldsTheContentInsideItsEnds) {
   }
 }
 
+// The mouse wheel: a notch moves the list 60 units, down the page when turned toward the user, and never
+// past an end; a sideways wheel scrolls a list that only goes up and down; a pager keeps its page.
+TEST_F(Scrolling, TheWheelScrollsTheListUnderThePointerWithinItsEnds) {
+  ScrollRect* sr = MakeList(1200);
+  struct Step {
+    Vec2 at, notches;
+    float y;
+  } steps[] = {
+      {P(0, 0), {0, -1}, 60},    {P(0, 150), {0, -3}, 240}, {P(0, 0), {0, 1.5f}, 150},
+      {P(0, 0), {0, 10}, 0},     {P(0, 0), {0, -40}, 800},  {P(0, 0), {2, 0}, 800},
+      {P(0, 0), {-2, 0}, 680},   {P(0, 300), {0, -1}, 680},  // outside the view: nothing
+  };
+  for (const Step& s : steps) {
+    InputSystem::Wheel(s.at, s.notches);
+    Frame();
+    EXPECT_NEAR(sr->content->anchoredPosition.y, s.y, 1e-3f) << s.notches.x << " " << s.notches.y;
+  }
+  Frames(30);
+  EXPECT_NEAR(sr->content->anchoredPosition.y, 680, 1e-3f) << "no spring back after a wheel";
+}
+
 class Paging : public InputTest {
  protected:
   void SetUp() override {
@@ -242,6 +263,10 @@ TEST_F(Paging, ReportsAndAcceptsItsPage) {
   EXPECT_EQ(pager->currentPage(), 3);
   EXPECT_NEAR(ContentX(), -1800, 0.5f);
   EXPECT_EQ(changes, (std::vector<int>{2, 3}));
+  // The wheel does not move the pages.
+  InputSystem::Wheel(P(0, 0), {0, -3});
+  Frame();
+  EXPECT_NEAR(ContentX(), -1800, 0.5f);
 
   // A page that does not exist is clamped, with a log line.
   Log::SetCapture(true);

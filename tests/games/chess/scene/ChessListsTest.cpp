@@ -5,6 +5,7 @@
 
 #include "games/chess/scene/ChessPopups.h"
 #include "games/chess/scene/PopupSelectPuzzle.h"
+#include "platform/input/InputSystem.h"
 #include "platform/store/Files.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -85,6 +86,15 @@ TEST_F(ChessListsTest, TheHistoryListsEveryMatchOldestFirstAndTheLastIsReachedBy
     EXPECT_EQ(item->dateTxt->text, save->matchHistoryList[i].date) << i;
   }
   EXPECT_FALSE(harness->Find("HistoryRow" + std::to_string(count)));
+
+  // The desktop's wheel over the list: two notches toward the player go down the page, two back return.
+  auto view = harness->ScreenPointOf(harness->Find("HistoryList"));
+  ASSERT_TRUE(view);
+  for (float notches : {-2.0f, 2.0f}) {
+    InputSystem::Wheel(*view, {0, notches});
+    harness->Frames(1);
+    EXPECT_NEAR(Home()->popupHistory->content->anchoredPosition.y, notches < 0 ? 120 : 0, 0.5f);
+  }
 
   // Half-way down, then to the end; the last match replays.
   ScrollUp("HistoryList", 160, 1);
