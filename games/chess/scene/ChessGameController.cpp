@@ -484,10 +484,10 @@ bool ChessGameController::ValidatePieceMove(int from, int to, bool byComputer, i
   if (promoted && ui) ui->SetDebugText("Start Promote");
   Mirror(out->move);
   if (promoted && ui) ui->SetDebugText("Start Check R");
-  if (ChessSoundManager::Instance) {
-    ChessSoundManager::Instance->PlayMovePieceSound();
-    if (out->move.kind == MoveKind::Castling) ChessSoundManager::Instance->PlayMovePieceSound();
-    ChessSoundManager::Instance->Haptic();
+  if (ChessSoundManager* sounds = ChessSoundManager::Instance.get()) {
+    sounds->PlaySingle(sounds->SfxMovePiece);
+    if (out->move.kind == MoveKind::Castling) sounds->PlaySingle(sounds->SfxMovePiece);
+    sounds->Haptic();
   }
   RefreshBoard();
   if (byComputer) {

@@ -2,6 +2,8 @@
 #include "games/chess/scene/ChessSoundManager.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/SoundRecipe.h"
 #include "platform/store/Prefs.h"
@@ -27,13 +29,43 @@ void ChessSoundManager::RegisterSounds() {
 void ChessSoundManager::Awake() {
   if (!Instance) Instance = this;
   RegisterSounds();
+  SfxMovePiece = AudioClip::FromRecipe("ChessMove");
+  SfxSource = gameObject()->AddComponent<AudioSource>();
+  SfxSource->playOnAwake = false;
   SoundVolume = Prefs::GetInt("Sound", 1) * 0.5f;
   haptic = Prefs::GetInt("Haptic", 1);
 }
 
+// The stored values again on the first frame, after anything that ran in between may have changed them.
+void ChessSoundManager::Start() {
+  SoundVolume = Prefs::GetInt("Sound", 1) * 0.5f;
+  haptic = Prefs::GetInt("Haptic", 1);
+}
+
+void ChessSoundManager::PlaySingle(const Clip& clip) { PlaySingle(clip, 1); }
+
+void ChessSoundManager::PlaySingle(const Clip& clip, float soundMul) {
+  float volume = SoundVolume * soundMul;
+  if (!clip || volume <= 0 || !SoundController::Instance) return;
+  SoundController::Instance->PlayOneShotClipAt(clip, {}, volume, clip->name());
+}
+
 void ChessSoundManager::PlayMovePieceSound() {
-  if (SoundVolume <= 0 || !SoundController::Instance) return;
-  SoundController::Instance->PlayOneShotClipAt(AudioClip::FromRecipe("ChessMove"), {}, SoundVolume, "ChessMove");
+  PlaySingle(SfxMovePiece);
+  Haptic();
+}
+
+void ChessSoundManager::PlayManyLoop(const Clip& audioClip, float volume) {
+  if (!audioClip || !SfxSource) return;
+  SfxSource->loop = true;
+  SfxSource->clip = audioClip;
+  SfxSource->volume = volume;
+  SfxSource->Play();
+}
+
+void ChessSoundManager::SetVolumeMusic(float v) {
+  MusicVolume = v;
+  if (SfxSource) SfxSource->volume = v;
 }
 
 // The chess "Haptic" setting alone decides: the shell's vibration switch is another setting.

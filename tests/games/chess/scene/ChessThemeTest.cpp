@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "games/chess/scene/ChessSoundManager.h"
+#include "platform/audio/AudioSource.h"
 #include "games/chess/scene/Localize.h"
 #include "games/chess/scene/LocalizeColor.h"
 #include "games/chess/scene/LocalizeImage.h"
@@ -105,6 +106,28 @@ TEST_F(ChessThemeTest, AMoveSoundsAndPulsesByTheChessSettings) {
     Home()->OnButtonBackWhilePlay();
     harness->Seconds(0.4);
   }
+}
+
+// The effects that nothing in the match calls: a missing clip plays nothing, the multiplier scales the
+// one-shot, and the loop runs on the manager's own source at the volume given, which the music volume moves.
+TEST_F(ChessThemeTest, TheLoopAndTheScaledOneShotPlayOnlyWithAClip) {
+  ChessSoundManager* sounds = ChessSoundManager::Instance.get();
+  ASSERT_TRUE(sounds && sounds->SfxSource && sounds->SfxMovePiece);
+  sounds->PlaySingle(nullptr, 1);
+  sounds->PlayManyLoop(nullptr, 0.3f);
+  EXPECT_FALSE(sounds->SfxSource->isPlaying());
+  sounds->SoundVolume = 0.5f;
+  sounds->PlaySingle(sounds->SfxMovePiece, 0);  // scaled to silence
+  EXPECT_FALSE(Shown("ChessMove"));
+  sounds->PlaySingle(sounds->SfxMovePiece, 0.5f);
+  EXPECT_TRUE(Shown("ChessMove"));
+  sounds->PlayManyLoop(sounds->SfxMovePiece, 0.3f);
+  EXPECT_TRUE(sounds->SfxSource->isPlaying());
+  EXPECT_TRUE(sounds->SfxSource->loop);
+  EXPECT_FLOAT_EQ(sounds->SfxSource->volume, 0.3f);
+  sounds->SetVolumeMusic(0.2f);
+  EXPECT_FLOAT_EQ(sounds->MusicVolume, 0.2f);
+  EXPECT_FLOAT_EQ(sounds->SfxSource->volume, 0.2f);
 }
 
 // Choosing the theme in use stores nothing; another one is stored and reloads the board, its pieces and
