@@ -237,7 +237,8 @@ PopupSelectBotLevel* MakeLevels(GameObject* popups) {
       popup->OnButtonSelected(c);
     });
   }
-  ScrollView list = MakeScrollView(panel, "LevelList", {0, -110}, {600, 740});
+  // Five and a half rows show: the cut one says there is more.
+  ScrollView list = MakeScrollView(panel, "LevelList", {0, -80}, {600, 680});
   popup->scroll = list.scroll;
   popup->content = list.content;
   popup->itemBase = Prefab{"BotLevelItem", [](GameObject* row) {
@@ -487,7 +488,8 @@ P* MakeList(GameObject* popups, const std::string& name, const std::string& head
   auto* popup = PopupWithPanel<P>(popups, "Popup" + name, {640, 1000}, heading);
   GameObject* panel = popup->fade.Panel.get();
   CloseButton(panel, "ButtonClose", popup, {270, 450});
-  list = MakeScrollView(panel, name + "List", {0, -45}, {600, 850});
+  // Six and a half rows show: the cut one says there is more.
+  list = MakeScrollView(panel, name + "List", {0, -20}, {600, 800});
   popup->content = list.content;
   popup->empty = Label(list.scroll->gameObject(), emptyText, {0, 340}, {520, 60}, Style::BodySize, Style::TextOnLight);
   popup->empty->gameObject()->name = name + "Empty";
