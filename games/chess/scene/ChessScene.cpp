@@ -5,6 +5,7 @@
 
 #include "games/chess/driver/ChessGameManager.h"
 #include "games/chess/driver/EngineAssets.h"
+#include "games/chess/scene/AddComponentToObject.h"
 #include "games/chess/scene/ChessGameController.h"
 #include "games/chess/scene/ChessHomeController.h"
 #include "games/chess/scene/ChessPaletteInput.h"
@@ -863,7 +864,7 @@ void BuildChessScene(Scene&) {
   home->popupPlayCreated = MakePlayCreated(popups, game, home);
   home->popupSavePuzzle = MakeSavePuzzle(popups, game);
   // The menu's and the game screen's art made with a theme's pieces follows later theme changes.
-  LocalizeImage::AddLocalizeImageComponent(safe);
+  AddComponentToObject::AddLocalizeImageComponent(safe);
 }
 
 }  // namespace twelve

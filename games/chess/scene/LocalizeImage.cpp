@@ -22,11 +22,4 @@ void LocalizeImage::UpdateImage() {
   for (LocalizeImage* l : FindObjectsOfType<LocalizeImage>(true)) l->UpdateLocale();
 }
 
-void LocalizeImage::AddLocalizeImageComponent(GameObject* root) {
-  if (!root) return;
-  for (Image* img : root->GetComponentsInChildren<Image>(true))
-    if (!img->gameObject()->GetComponent<LocalizeImage>() && !Localize::KeyOf(img->sprite).empty())
-      img->gameObject()->AddComponent<LocalizeImage>();
-}
-
 }  // namespace twelve::chess

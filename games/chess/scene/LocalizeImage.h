@@ -23,9 +23,6 @@ class LocalizeImage : public Component {
   void UpdateLocale();
   // Every themed image, inactive ones included.
   static void UpdateImage();
-  // Gives every image under `root` (inactive ones included) that shows a themed sprite a LocalizeImage,
-  // so art a builder made with a theme's sprite follows later theme changes.
-  static void AddLocalizeImageComponent(GameObject* root);
 };
 
 }  // namespace twelve::chess

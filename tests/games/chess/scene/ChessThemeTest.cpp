@@ -2,6 +2,7 @@
 // chess scene headless.
 #include <filesystem>
 
+#include "games/chess/scene/AddComponentToObject.h"
 #include "games/chess/scene/ChessSoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "games/chess/scene/Localize.h"
@@ -187,6 +188,32 @@ TEST_F(ChessThemeTest, ChoosingAThemeReloadsTheBoardAndItsMarks) {
   harness->Frames(2);
   EXPECT_EQ(Localize::Theme, 2) << "read again from the store";
   EXPECT_EQ(Game()->ui->titleTxt->color, Localize::Instance->ListColors[2].Color[0]);
+}
+
+// The scene tools give a theme component to themed images and world sprites alone, inactive ones included,
+// and never a second one; the art they cover then follows a theme change.
+TEST_F(ChessThemeTest, TheSceneToolsThemeOnlyThemedArt) {
+  Localize::SelectTheme(0);
+  GameObject* root = UI::CreateObject("ToolRoot");
+  Image* themed = UI::MakeImage(root, "Themed", Localize::LoadSprite("Image/Default/wq"), {}, {50, 50});
+  Image* plain = UI::MakeImage(root, "Plain", Sprite::Circle(16), {}, {50, 50});
+  GameObject* world = UI::CreateObject("Sleeping", root);
+  auto* renderer = world->AddComponent<SpriteRenderer>();
+  renderer->sprite = Localize::LoadSprite("Image/Default/dot");
+  world->SetActive(false);
+  for (int pass = 0; pass < 2; pass++) {
+    AddComponentToObject::AddLocalizeImageComponent(root);
+    AddComponentToObject::AddLocalizeSpriteComponent(root);
+  }
+  EXPECT_EQ(themed->gameObject()->GetComponents<LocalizeImage>().size(), 1u);
+  EXPECT_EQ(plain->gameObject()->GetComponent<LocalizeImage>(), nullptr);
+  EXPECT_EQ(world->GetComponents<LocalizeSpriteRender>().size(), 1u);
+  AddComponentToObject::AddLocalizeImageComponent(nullptr);
+
+  Localize::SelectTheme(2);
+  EXPECT_EQ(themed->sprite->name(), "chess/Wood/wq.svg");
+  EXPECT_EQ(renderer->sprite->name(), "chess/Wood/dot.svg");
+  Localize::SelectTheme(0);
 }
 
 // A themed target whose theme has no sprite of its key keeps what it shows; a theme id outside the three
