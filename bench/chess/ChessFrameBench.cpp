@@ -44,5 +44,21 @@ void BM_ChessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ChessFrame)->Unit(benchmark::kMillisecond);
 
+// A frame of the menu with a list popup open over it: 0 the computer levels, 1 the finished matches,
+// 2 the puzzle grid.
+void BM_ChessListFrame(benchmark::State& state) {
+  std::vector<SceneDefinition> scenes = {{"Home", [](Scene&) {}}, {"Chess", BuildChessScene}};
+  SceneHarness::Options options;
+  options.drawEveryFrame = true;
+  SceneHarness harness(std::move(scenes), options);
+  harness.Load("Chess");
+  harness.Frames(2);
+  const char* buttons[] = {"ButtonPlayWithBot", "ButtonHistory", "ButtonPuzzle"};
+  harness.Tap(buttons[state.range(0)]);
+  harness.Frames(30);
+  for (auto _ : state) harness.Frames(1);
+}
+BENCHMARK(BM_ChessListFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace twelve
