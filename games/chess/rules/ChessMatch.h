@@ -60,6 +60,11 @@ class ChessMatch {
   ChessGameMode Mode() const { return mode_; }
   bool Started() const { return started_; }
   void Stop() { started_ = false; }
+  // Back to the menu: nothing is played any more and no mode applies until the next start.
+  void Leave() {
+    started_ = false;
+    mode_ = ChessGameMode::NONE;
+  }
   int PlayerColor() const { return playerColor_; }
   // Player 1 (the human, or white's player in two-player mode) is to move.
   bool PlayerTurn() const { return table_.isBlack == (playerColor_ == 1); }

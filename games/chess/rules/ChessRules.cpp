@@ -80,6 +80,8 @@ bool CheckThisPiece(const ChessTable& t, int square, bool isBlack) {
   return false;
 }
 
+bool InCheck(const ChessTable& t) { return InCheck(t, t.isBlack); }
+
 bool InCheck(const ChessTable& t, bool isBlack) {
   return CheckThisPiece(t, isBlack ? t.blackKing : t.whiteKing, isBlack);
 }

@@ -22,6 +22,8 @@ bool CheckPieceTypeValidMove(const ChessTable& t, int from, int to);
 // Is `square` attacked by the side opposite to `isBlack`? (Pawns attack diagonally forward only.)
 bool CheckThisPiece(const ChessTable& t, int square, bool isBlack);
 bool InCheck(const ChessTable& t, bool isBlack);
+// The side to move is in check.
+bool InCheck(const ChessTable& t);
 // Would the move leave its side's king safe? An en-passant capture is tried with the taken pawn removed.
 bool TryDoMove(const ChessTable& t, int from, int to);
 bool IsLegal(const ChessTable& t, int from, int to);

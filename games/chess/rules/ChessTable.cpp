@@ -79,12 +79,25 @@ std::optional<ChessTable> ChessTable::FromFen(const std::string& fen) {
   if (f[3] != "-") {
     int square = SquareFromName(f[3]);
     if (square < 0) return std::nullopt;
-    t.enPassantPos = square;
-    t.enPassantDur = 1;
-    t.enPassantEat = Rank(square) == 2 ? square + 8 : square - 8;
+    t.SetEnPassant(square);
   }
   if (!ReadCounter(f[4], t.halfMoveClock) || !ReadCounter(f[5], t.fullMove)) return std::nullopt;
   return t;
+}
+
+void ChessTable::SetEnPassant(int pos) {
+  if (pos < 0 || pos > 63) {
+    enPassantPos = enPassantEat = enPassantDur = -1;
+    return;
+  }
+  enPassantPos = pos;
+  enPassantDur = 1;
+  enPassantEat = Rank(pos) == 2 ? pos + 8 : pos - 8;
+}
+
+void ChessTable::RemoveEnpassant() {
+  enPassantDur = 0;
+  enPassantPos = enPassantEat = -1;
 }
 
 std::string ChessTable::Fen() const {

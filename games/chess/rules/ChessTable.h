@@ -40,6 +40,12 @@ struct ChessTable {
   static std::optional<ChessTable> FromFen(const std::string& fen);
   // The FEN writer: the en-passant square whenever the marker is set, and one blank at the end.
   std::string Fen() const;
+
+  // The en-passant marker as a FEN reads it (it serves the side to move only): the square passed over,
+  // the pawn beside it (a square on rank 3 has it above, any other below) and a life of one ply; -1
+  // clears it.
+  void SetEnPassant(int pos);
+  void RemoveEnpassant();
 };
 
 }  // namespace twelve::chess

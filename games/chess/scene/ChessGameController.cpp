@@ -26,6 +26,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
 #include "services/PluginController.h"
@@ -51,6 +52,9 @@ const char* ModeName(ChessGameMode mode) {
   return "NONE";
 }
 
+// Finished matches and own puzzles are dated "dd/MM/yyyy hh:mm tt" in local time.
+constexpr const char* kRecordDate = "%d/%m/%Y %I:%M %p";
+
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 std::string LocalTime(const char* format) {
@@ -67,6 +71,9 @@ void ChessGameController::Awake() {
   if (!Instance) Instance = this;
   pieceOfTile_.fill(-1);
 }
+
+// A game of chess is long and thoughtful: from the first frame on the screen does not dim.
+void ChessGameController::Start() { Screen::SetKeepAwake(true); }
 
 // ---- the board view ----
 
@@ -193,21 +200,29 @@ void ChessGameController::RefreshBoard() {
 }
 
 void ChessGameController::ShowTargets(int from) {
-  HideTargets();
-  size_t n = 0;
-  for (int to : ChessRules::LegalTargets(match.Table(), from)) {
-    if (n == validMovePool_.size())
-      validMovePool_.push_back(ThemedBoardImage(tilesRoot_.get(), "ValidMove", nullptr, {tileSize_, tileSize_}));
-    Image* dot = validMovePool_[n++].get();
-    if (!dot) continue;
-    // A dot on a free square, a ring around a piece that can be taken.
-    dot->sprite = ThemedSprite(match.Table().At(to) == kEmpty ? "dot" : "ring");
-    UI::RectOf(dot)->anchoredPosition = TileLocal(to);
-    dot->gameObject()->SetActive(true);
-  }
+  ClearHighlightValidMove();
+  for (int to : ChessRules::LegalTargets(match.Table(), from)) HighlightValidMove(to);
 }
 
-void ChessGameController::HideTargets() {
+void ChessGameController::HighlightValidMove(int tileIndex) {
+  Image* dot = nullptr;
+  for (auto& mark : validMovePool_)
+    if (mark && !mark->gameObject()->activeSelf()) {
+      dot = mark.get();
+      break;
+    }
+  if (!dot) {
+    if (!tilesRoot_) return;
+    dot = ThemedBoardImage(tilesRoot_.get(), "ValidMove", nullptr, {tileSize_, tileSize_});
+    validMovePool_.push_back(dot);
+  }
+  // A dot on a free square, a ring around a piece that can be taken.
+  dot->sprite = ThemedSprite(match.Table().At(tileIndex) == kEmpty ? "dot" : "ring");
+  UI::RectOf(dot)->anchoredPosition = TileLocal(tileIndex);
+  dot->gameObject()->SetActive(true);
+}
+
+void ChessGameController::ClearHighlightValidMove() {
   for (auto& dot : validMovePool_)
     if (dot) dot->gameObject()->SetActive(false);
 }
@@ -236,7 +251,7 @@ void ChessGameController::ClearAll() {
   if (popupChosePromote) popupChosePromote->Hide();
   for (auto* mark : {&fromMark_, &toMark_, &checkMark_, &targetHighlight_})
     if (*mark) (*mark)->gameObject()->SetActive(false);
-  HideTargets();
+  ClearHighlightValidMove();
   if (SaveController::Instance) SaveController::Instance->ClearCachedBotMatch();
 }
 
@@ -269,6 +284,34 @@ void ChessGameController::InitCustomGameStage(const std::string& fen, bool isPla
   clearStockfishResource = true;
 }
 
+int ChessGameController::PlayerColorAffectView(int pColor) {
+  currentPlayerColor = pColor == 2 ? Random::Range(0, 2) : (pColor == 1 ? 1 : 0);
+  return currentPlayerColor;
+}
+
+std::string ChessGameController::FENGenerate() const { return match.Table().Fen(); }
+
+void ChessGameController::InitCustomStockfish(const std::string& fen) {
+  StockfishNET::cpp_init_custom_stockfish(Level, MaxTime, fen);
+  clearStockfishResource = true;
+}
+
+void ChessGameController::InitStockfish() {
+  StockfishNET::cpp_init_stockfish(Level, MaxTime);
+  clearStockfishResource = true;
+}
+
+int ChessGameController::StockfishEnginePerformAnalysis() { return StockfishNET::cpp_search_move(); }
+
+void ChessGameController::MoveInLowAIElo(int from, int to, int moveType, int promotion) {
+  if (useLowEloAI && lowEloAI) lowEloAI->MakeMoveInAISystem(from, to, moveType, promotion);
+}
+
+void ChessGameController::StockfishEngineDoMove(int from, int to) {
+  StockfishNET::cpp_call_move(from, to);
+  Log::Info("move " + std::to_string(from) + ", " + std::to_string(to));
+}
+
 void ChessGameController::TraceStart(const std::string& fen) {
   BotMove = botMode && match.Started() && !match.PlayerTurn();
   if (ui) ui->SetDebugText("");
@@ -293,14 +336,14 @@ void ChessGameController::ShowStartUI(const std::string& player1, const std::str
 
 void ChessGameController::StartGame(int level, int time, int pColor) {
   ClearAll();
-  ShellHooks::SendGameStart("Play_Chess");
+  if (!restarting_) ShellHooks::SendGameStart("Play_Chess");
   Level = level;
   MaxTime = time;
   botMode = true;
   playerColor = pColor;
   botLevel_ = home ? home->currentBotLevel : 0;
   // The colour is drawn before the engines are set up, so the computer gets the level's settings.
-  int colour = pColor == 2 ? Random::Range(0, 2) : pColor;
+  int colour = PlayerColorAffectView(pColor);
   StartMode(ChessGameMode::PVE, FEN, colour);
   TraceStart(FEN);
   InitCustomGameStage(match.FENHistoryList().front(), currentPlayerColor == 0);
@@ -311,7 +354,7 @@ void ChessGameController::StartGame(int level, int time, int pColor) {
 
 void ChessGameController::Start2PGame(int, int) {
   ClearAll();
-  ShellHooks::SendGameStart("Play_Chess");
+  if (!restarting_) ShellHooks::SendGameStart("Play_Chess");
   useLowEloAI = false;
   botMode = false;
   playerColor = 0;
@@ -328,7 +371,7 @@ void ChessGameController::Start2PGame(int, int) {
 
 void ChessGameController::StartPuzzle(const std::string& puzzleFEN, int moveLimit, bool botActive) {
   ClearAll();
-  ShellHooks::SendGameStart("Play_Chess");
+  if (!restarting_) ShellHooks::SendGameStart("Play_Chess");
   FEN = puzzleFEN;
   useLowEloAI = false;
   Level = 20;
@@ -346,12 +389,14 @@ void ChessGameController::StartPuzzle(const std::string& puzzleFEN, int moveLimi
 }
 
 void ChessGameController::Restart() {
+  restarting_ = true;
   switch (match.Mode()) {
     case ChessGameMode::PVE: StartGame(Level, MaxTime, playerColor); break;
     case ChessGameMode::PVP: Start2PGame(0, 20); break;  // the native engine is set up again too
     case ChessGameMode::PUZZLE: StartPuzzle(match.FENHistoryList().front(), puzzleLimit_, botMode); break;
     default: break;
   }
+  restarting_ = false;
 }
 
 bool ChessGameController::LoadCachedGame(CachedMatch cached) {
@@ -375,7 +420,9 @@ bool ChessGameController::LoadCachedGame(CachedMatch cached) {
   if (!match.Resume(mode, cached.currentPlayerColor, cached.listFEN, cached.eatedList, cached.listNotation)) {
     Log::Warning("Chess: the saved match cannot be resumed; it starts again");
     if (!cached.listFEN.empty() && ChessTable::FromFen(cached.listFEN.front())) FEN = cached.listFEN.front();
+    restarting_ = true;
     StartGame(Level, MaxTime, playerColor);
+    restarting_ = false;
     return false;
   }
   currentPlayerColor = match.PlayerColor();
@@ -400,7 +447,7 @@ void ChessGameController::OnBoardPress(int tile) {
   }
   if (!match.Started() || ComputerBusy() || pendingPromotion_) return;
   if (tile < 0) {
-    HideTargets();
+    ClearHighlightValidMove();
     return;
   }
   if (botMode && !match.PlayerTurn()) return;
@@ -459,7 +506,7 @@ void ChessGameController::OnBoardRelease(int tile) {
 }
 
 bool ChessGameController::ValidatePieceMove(int from, int to, bool byComputer, int promotion) {
-  HideTargets();
+  ClearHighlightValidMove();
   if (!match.Started() || from < 0 || to < 0 || !ChessRules::IsLegal(match.Table(), from, to)) {
     RefreshBoard();
     return false;
@@ -505,12 +552,9 @@ void ChessGameController::PromotionMove(int from, int to, int code) {
 }
 
 void ChessGameController::Mirror(const ExecutedMove& m) {
-  if (useLowEloAI && lowEloAI) {
-    int code = m.kind == MoveKind::Promotion ? m.promotion : -1;
-    lowEloAI->MakeMoveInAISystem(m.from, m.to, static_cast<int>(m.kind), code);
-  }
+  MoveInLowAIElo(m.from, m.to, static_cast<int>(m.kind), m.kind == MoveKind::Promotion ? m.promotion : -1);
   switch (m.kind) {
-    case MoveKind::Normal: StockfishNET::cpp_call_move(m.from, m.to); break;
+    case MoveKind::Normal: StockfishEngineDoMove(m.from, m.to); break;
     case MoveKind::EnPassant: StockfishNET::cpp_enpassant_move(m.from); break;
     case MoveKind::Castling: StockfishNET::cpp_castle_move(m.to > m.from ? 0 : 1); break;
     case MoveKind::Promotion: StockfishNET::cpp_promotion_move(m.from, m.to, m.promotion); break;
@@ -594,12 +638,16 @@ void ChessGameController::Update() {
     if (botDelay_ >= 0) return;
     botDelay_ = -1;
     if (match.PlayerTurn()) return;  // an undo or a jump gave the turn back meanwhile
-    if (useLowEloAI && lowEloAI) {
-      waitingForManaged_ = true;
-      lowEloAI->RequestMoveFromAI();
-    } else {
-      MoveFromStockfish(true);
-    }
+    RequestBotMove();
+  }
+}
+
+void ChessGameController::RequestBotMove() {
+  if (useLowEloAI && lowEloAI) {
+    waitingForManaged_ = true;
+    lowEloAI->RequestMoveFromAI();
+  } else {
+    MoveFromStockfish(true);
   }
 }
 
@@ -719,7 +767,7 @@ void ChessGameController::PuzzleOver(int result) {
   if (ui) ui->SetResult(result == 1 ? "Solved" : "Failed");
   if (result == 1 && home) home->Congratulate(true);
   if (result == 1 && popupSelectPuzzle) popupSelectPuzzle->SaveComplete();
-  if (popupResult) popupResult->OnGameOver(result == 1 ? 3 : 4, "");
+  if (popupResult) popupResult->OnGameOver(result == 1 ? 1 : 0, "");
 }
 
 void ChessGameController::SaveGameHistory(int result) {
@@ -729,7 +777,7 @@ void ChessGameController::SaveGameHistory(int result) {
   h.result = result;
   h.isBlack = currentPlayerColor == 1;
   h.listFEN = match.FENHistoryList();
-  h.date = LocalTime("%d/%m/%Y %I:%M %p");
+  h.date = LocalTime(kRecordDate);
   save->matchHistoryList.push_back(h);
   save->SaveListMatch();
   save->matchs++;
@@ -784,6 +832,7 @@ void ChessGameController::StartWatchGame(int gameId) {
   currentMove = 0;
   watchFens_ = fens;
   currentPlayerColor = 0;
+  ShowWatchButtons();
   if (ui) {
     ui->SettingUIByGameMode(ChessGameMode::WATCH);
     if (ui->titleTxt) ui->titleTxt->text = "REPLAY";
@@ -815,11 +864,33 @@ void ChessGameController::WatchBack() {
 void ChessGameController::OnButtonAutoWatch() {
   autoPlayTimeCount = 0;
   autoPlay = !autoPlay;
+  ShowWatchButtons();
 }
 
-void ChessGameController::OnButtonSpeedUp() { autoPlaySpeed = (autoPlaySpeed + 1) % 3; }
+void ChessGameController::OnButtonSpeedUp() {
+  autoPlaySpeed = (autoPlaySpeed + 1) % 3;
+  ShowWatchButtons();
+}
+
+void ChessGameController::ShowWatchButtons() {
+  if (!ui) return;
+  if (ui->autoTxt) ui->autoTxt->text = autoPlay ? "PAUSE" : "PLAY";
+  if (ui->speedTxt) ui->speedTxt->text = "x" + std::to_string(1 << autoPlaySpeed);
+}
 
 // ---- the puzzle editor ----
+
+void ChessGameController::StartPuzzleScene() {
+  ClearAll();
+  match.Start(ChessGameMode::PUZZLE, "8/8/8/8/8/8/8/8 w - - 0 1", 0);
+  match.Stop();
+  currentPlayerColor = 0;
+  RefreshBoard();
+  if (ui) {
+    ui->SettingUIByGameMode(ChessGameMode::PUZZLE);
+    if (ui->titleTxt) ui->titleTxt->text = "PUZZLES";
+  }
+}
 
 void ChessGameController::StartCreatePuzzle() {
   ClearAll();
@@ -957,6 +1028,7 @@ std::string ChessGameController::GetPuzzleFEN() const {
 }
 
 bool ChessGameController::CheckValidPuzzle() const {
+  if (match.Mode() != ChessGameMode::CREATE_PUZZLE) return false;
   std::string fen = GetPuzzleFEN();
   auto t = ChessTable::FromFen(fen);
   return t && UciCommandText::IsLegalFen(fen) && ChessRules::HasLegalMove(*t, false) && ChessRules::HasLegalMove(*t, true);
@@ -976,7 +1048,7 @@ bool ChessGameController::SavePuzzle(const std::string& typedName) {
   SaveController* save = SaveController::Instance.get();
   if (!save) return false;
   std::string name = ChessRecords::OwnPuzzleName(typedName, save->savedPuzzleCount);
-  save->savedPuzzleList.push_back({name, GetPuzzleFEN(), LocalTime("%d/%m/%Y")});
+  save->savedPuzzleList.push_back({name, GetPuzzleFEN(), LocalTime(kRecordDate)});
   save->savedPuzzleCount++;
   Prefs::SetInt("PuzzleCount", save->savedPuzzleCount);
   save->SaveListPuzzle();

@@ -54,6 +54,7 @@ class ChessGameController : public Component {
   ChessMatch match;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
   // Builds the board view (the board, its marks and the pieces, all themed sprites) under `parent`,
@@ -72,6 +73,22 @@ class ChessGameController : public Component {
   bool LoadCachedGame(CachedMatch cached);
   void ClearAll();
   void InitCustomGameStage(const std::string& fen, bool isPlayerWhite);
+  // The colour the player plays for the option chosen (2: drawn at random); it becomes
+  // `currentPlayerColor` and decides which side of the board is at the bottom.
+  int PlayerColorAffectView(int pColor);
+  // The FEN of the position on the table (with its trailing blank).
+  std::string FENGenerate() const;
+  // The native engine alone: set up on `fen` at `Level` and `MaxTime`, or on the start position;
+  // its best move for the side to move ((start << 6) | target, 0 none).
+  void InitCustomStockfish(const std::string& fen);
+  void InitStockfish();
+  int StockfishEnginePerformAnalysis();
+  // A move made on the table, told to the managed engine (when it plays; move type 0 normal, 1 en
+  // passant, 2 castling with the king's squares, 3 promotion with its code) and to the native one.
+  void MoveInLowAIElo(int from, int to, int moveType, int promotion);
+  void StockfishEngineDoMove(int from, int to);
+  // Asks the engine that plays the computer for its move (the managed one answers later).
+  void RequestBotMove();
 
   // Board input (tile -1: off the board).
   void OnBoardPress(int tile);
@@ -95,6 +112,8 @@ class ChessGameController : public Component {
   void WatchBack();
   void OnButtonAutoWatch();
   void OnButtonSpeedUp();
+  // The puzzle screen over the empty board: the puzzle list then starts each puzzle.
+  void StartPuzzleScene();
   // The puzzle editor: a brush of a piece letter (or 'x', the eraser) set on squares, board pieces dragged
   // to another square or off the board, the side to move and the castling switches.
   void StartCreatePuzzle();
@@ -147,8 +166,11 @@ class ChessGameController : public Component {
 
  private:
   void RefreshBoard();
+  // The legal targets of the piece on `from`, each marked with HighlightValidMove.
   void ShowTargets(int from);
-  void HideTargets();
+  // A legal-target mark on the tile: a hidden one of the pool, or a new one when all are in use.
+  void HighlightValidMove(int tileIndex);
+  void ClearHighlightValidMove();
   void Mirror(const ExecutedMove& move);
   void AfterPly(const PlyOutcome& out, bool byComputer);
   void GameOver(const GameResult& result);
@@ -196,6 +218,10 @@ class ChessGameController : public Component {
   void EditorRelease(int tile);
   Image* EditorPieceImage(int k) const;
   void ShowWatchPosition();
+  // The replay's play/pause and speed labels follow autoPlay and autoPlaySpeed.
+  void ShowWatchButtons();
+  // A restart plays the same match again: it is not a new game for the analytics.
+  bool restarting_ = false;
 };
 
 // Takes the board's touches and hands them to the match controller as tiles.

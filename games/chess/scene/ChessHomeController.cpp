@@ -8,6 +8,7 @@
 #include "games/chess/scene/PopupLoadCachedGame.h"
 #include "games/chess/scene/PopupMatchInfo.h"
 #include "games/chess/scene/PopupNotice.h"
+#include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/SaveController.h"
 #include "games/common/scene/BurstEffect.h"
 #include "games/chess/rules/ChessTable.h"
@@ -122,10 +123,35 @@ void ChessHomeController::NewGame() {
     popupSelectBotLevel->ShowLevels(SaveController::Instance ? SaveController::Instance->currentUnlockedLevel : 0);
 }
 
+void ChessHomeController::OnButtonPuzzle() {
+  if (!game) return;
+  Hide();
+  game->StartPuzzleScene();
+  if (game->popupSelectPuzzle) game->popupSelectPuzzle->ShowList();
+}
+
+void ChessHomeController::OnButtonCreatePuzzle() {
+  if (!game) return;
+  Hide();
+  game->StartCreatePuzzle();
+}
+
+void ChessHomeController::OnButtonHistory() {
+  if (popupHistory) popupHistory->ShowHistory();
+}
+
+void ChessHomeController::LoadPuzzleLevel(const std::string& puzzleFEN, int limitMove, bool botMode) {
+  if (!game) return;
+  game->StartPuzzle(puzzleFEN, limitMove, botMode);
+  Hide();
+}
+
+void ChessHomeController::ShowRate() { RequestReview(); }
+
 void ChessHomeController::BackToHome() {
   if (game) {
-    game->match.Stop();
     game->autoPlay = false;
+    game->match.Leave();
   }
   Show();
 }
@@ -151,11 +177,7 @@ void ChessHomeController::Congratulate(bool on) {
 }
 
 void ChessHomeController::OnButtonRestart() {
-  if (!popupConfirm || !game) return;
-  popupConfirm->Ask("RESTART", "Do you want to start new game", [this] {
-    if (PluginController::Instance) PluginController::Instance->ShowAdsWhenRestart();
-    game->Restart();
-  });
+  if (popupConfirm) popupConfirm->ConfirmRestartGame();
 }
 
 void ChessHomeController::OnButtonBack() {

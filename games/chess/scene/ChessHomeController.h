@@ -75,6 +75,14 @@ class ChessHomeController : public Component {
   void OnButton2P(const std::string& fen);
   void LoadCachedGame();
   void NewGame();
+  // The puzzles (the list over the empty board), the editor and the finished matches.
+  void OnButtonPuzzle();
+  void OnButtonCreatePuzzle();
+  void OnButtonHistory();
+  // Starts a puzzle straight away, the menu gone.
+  void LoadPuzzleLevel(const std::string& puzzleFEN, int limitMove, bool botMode);
+  // The store's review prompt, on the player's request.
+  void ShowRate();
   void BackToHome();
   void OnButtonBackWhilePlay();
   void OnButtonSetting();

@@ -2,7 +2,9 @@
 #include "games/chess/scene/ChessPopups.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "games/chess/scene/ChessGameController.h"
 #include "games/chess/scene/ChessHomeController.h"
 #include "games/chess/scene/SaveController.h"
 #include "platform/core/Engine.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
+#include "services/PluginController.h"
 
 namespace twelve::chess {
 
@@ -54,10 +57,41 @@ void PopupFade::Step(GameObject* root, float dt) {
 
 void ChessPopup::Update() { fade.Step(gameObject(), Time::unscaledDeltaTime()); }
 
-void PopupResultChess::CheckGameOver(int code, const std::string&) {
-  if (title) title->text = titleFor ? titleFor(code) : "";
-  if (next) next->gameObject()->SetActive(canGoNext && canGoNext(code));
+void PopupResultChess::CheckGameOver(int code, const std::string&) { Show(code); }
+
+void PopupResultChess::Show(int result) {
+  if (btnNext) btnNext->gameObject()->SetActive(false);
+  canNext = false;
+  ChessGameMode mode = modeOf ? modeOf() : ChessGameMode::NONE;
+  int entry = -1;
+  if (mode == ChessGameMode::PVP) {
+    entry = result == 1 ? 3 : result == 2 ? 4 : 0;
+  } else if (mode == ChessGameMode::PVE) {
+    entry = std::clamp(result, 0, 2);
+    canNext = result == 1 && botLevelOf && botLevelOf() < ChessHomeController::kLastLevel;
+  } else if (mode == ChessGameMode::PUZZLE) {
+    entry = result == 1 ? kPuzzleSolved : kPuzzleFailed;
+    canNext = result == 1;
+  }
+  // Only the panel of this result shows: one left over from an earlier game of another kind would
+  // otherwise stay visible under it.
+  for (size_t k = 0; k < resultList.size(); k++)
+    if (resultList[k]) resultList[k]->SetActive(static_cast<int>(k) == entry);
+  if (btnNext) btnNext->gameObject()->SetActive(canNext);
   fade.Show(gameObject());
+}
+
+int PopupResultChess::ShownEntry() const {
+  for (size_t k = 0; k < resultList.size(); k++)
+    if (resultList[k] && resultList[k]->activeSelf()) return static_cast<int>(k);
+  return -1;
+}
+
+void PopupResultChess::OnButtonNextLevel() {
+  if (!canNext) return;
+  canNext = false;
+  Hide();
+  if (onNext) onNext();
 }
 
 void PopupResultChess::Hide() {
@@ -85,7 +119,7 @@ void PopupChosePromote::Show(int from, int to, bool isBlack, const std::function
   ChessPopup::Show();
 }
 
-void PopupChosePromote::Choose(int code) {
+void PopupChosePromote::OnSelectPiece(int code) {
   // Only the first tap counts: the chooser is fading out after it.
   if (chosen_ || !IsOpen()) return;
   chosen_ = true;
@@ -95,11 +129,33 @@ void PopupChosePromote::Choose(int code) {
 
 void PopupConfirm::Ask(const std::string& heading, const std::string& question, std::function<void()> yes,
                        std::function<void()> no) {
-  if (title) title->text = heading;
+  std::string upper = heading;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (title) title->text = upper;
   if (content) content->text = question;
   onYes = std::move(yes);
   onNo = std::move(no);
   Show();
+}
+
+void PopupConfirm::ConfirmRestartGame() {
+  confirmType = ConfirmType::RESTART;
+  Ask("restart", "Do you want to start new game", [] {
+    if (PluginController::Instance) PluginController::Instance->ShowAdsWhenRestart();
+    if (ChessGameController::Instance) ChessGameController::Instance->Restart();
+  });
+}
+
+void PopupConfirm::OnButtonYes() {
+  if (!IsOpen()) return;  // a second tap while it fades out
+  Hide();
+  if (onYes) onYes();
+}
+
+void PopupConfirm::OnButtonNo() {
+  if (!IsOpen()) return;
+  Hide();
+  if (onNo) onNo();
 }
 
 namespace ListRows {

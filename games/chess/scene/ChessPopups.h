@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/gfx/Sprite.h"
+#include "games/chess/rules/ChessMatch.h"
 #include "games/chess/scene/ChessRecords.h"
 #include "shell/Result.h"
 
@@ -52,14 +53,27 @@ class ChessPopup : public Component {
 
 class PopupResultChess : public Result {
  public:
+  // The panels, one shown at a time: 0 draw, 1 the player won, 2 the player lost (against the computer),
+  // 3 White won, 4 Black won (two players), 5 puzzle failed, 6 puzzle solved.
+  static constexpr int kPuzzleFailed = 5, kPuzzleSolved = 6;
   PopupFade fade;
-  Ref<Text> title, subtitle;
-  Ref<Button> next;
-  // Whether the next-level button applies (a win against the computer below the last level).
-  std::function<bool(int)> canGoNext;
-  std::function<std::string(int)> titleFor;
+  std::vector<Ref<GameObject>> resultList;
+  Ref<Button> btnNext;
+  // The next-level (or next-puzzle) button is live: only its first tap counts.
+  bool canNext = false;
+  // Scene hooks: the mode of the match that ended, the computer level it was played at, and what the
+  // next button starts.
+  std::function<ChessGameMode()> modeOf;
+  std::function<int()> botLevelOf;
+  std::function<void()> onNext;
 
   void CheckGameOver(int code, const std::string& text) override;
+  // Two players: 0 draw, 1 White won, 2 Black won. Against the computer: 0 draw, 1 won, 2 lost, with the
+  // next level offered after a win below the last level. A puzzle: 0 failed, 1 solved (next offered).
+  void Show(int result);
+  // The entry of resultList shown, or -1.
+  int ShownEntry() const;
+  void OnButtonNextLevel();
   // Closing a result marks the player as having seen one ("Rate" = 1: the review prompt may follow).
   void Hide();
   bool IsOpen() const { return gameObject()->activeSelf() && fade.showing; }
@@ -71,7 +85,8 @@ class PopupChosePromote : public ChessPopup {
   std::vector<Ref<Image>> choices;  // knight, bishop, rook, queen (codes 2..5)
   std::function<void(int from, int to, int code)> onChosen;
   void Show(int from, int to, bool isBlack, const std::function<SpritePtr(char)>& sprite);
-  void Choose(int code);
+  // A piece button (2 knight, 3 bishop, 4 rook, 5 queen): only the first tap of an opening counts.
+  void OnSelectPiece(int code);
 
  private:
   int from_ = -1, to_ = -1;
@@ -80,10 +95,17 @@ class PopupChosePromote : public ChessPopup {
 
 class PopupConfirm : public ChessPopup {
  public:
+  enum class ConfirmType { RESTART = 0 };
   Ref<Text> title, content;
+  ConfirmType confirmType = ConfirmType::RESTART;
   std::function<void()> onYes, onNo;
+  // The title is shown upper-cased, the question as it stands.
   void Ask(const std::string& heading, const std::string& question, std::function<void()> yes,
            std::function<void()> no = nullptr);
+  // "Do you want to start new game": yes lets an ad break start, then plays the match again.
+  void ConfirmRestartGame();
+  void OnButtonYes();
+  void OnButtonNo();
 };
 
 // The editor's save: a name field holding the proposed name, which the player may type over.

@@ -134,12 +134,10 @@ PopupConfirm* MakeConfirm(GameObject* popups) {
   popup->title = title;
   popup->content = Label(panel, "", {0, 20}, {480, 120}, Style::BodySize, Style::TextOnLight);
   UI::MakePillButton(panel, "ButtonYes", "YES", kTeal, {-120, -120}, {200, 84})->onClick.AddListener([popup] {
-    popup->Hide();
-    if (popup->onYes) popup->onYes();
+    popup->OnButtonYes();
   });
   UI::MakePillButton(panel, "ButtonNo", "NO", kRose, {120, -120}, {200, 84})->onClick.AddListener([popup] {
-    popup->Hide();
-    if (popup->onNo) popup->onNo();
+    popup->OnButtonNo();
   });
   return popup;
 }
@@ -153,7 +151,7 @@ PopupChosePromote* MakePromote(GameObject* popups, ChessGameController* game) {
     Image* img = UI::MakeImage(b->gameObject(), "Piece", nullptr, {}, {96, 96});
     img->preserveAspect = true;
     popup->choices.push_back(img);
-    b->onClick.AddListener([popup, code] { popup->Choose(code); });
+    b->onClick.AddListener([popup, code] { popup->OnSelectPiece(code); });
   }
   popup->onChosen = [game](int from, int to, int code) { game->PromotionMove(from, to, code); };
   return popup;
@@ -268,38 +266,51 @@ PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, Ches
   auto* popup = parts.root->AddComponent<PopupResultChess>();
   popup->fade.Group = parts.group;
   popup->fade.Background = Backdrop(parts);
-  GameObject* panel = Panel(parts.root, "Panel", {}, {600, 560}, Style::PanelFill);
+  GameObject* panel = Panel(parts.root, "Panel", {}, {600, 640}, Style::PanelFill);
   popup->fade.Panel = panel;
-  popup->title = Label(panel, "", {0, 170}, {540, 90}, Style::TitleSize, Style::TextOnLight, true);
-  popup->subtitle = Label(panel, "", {0, 90}, {540, 60}, Style::BodySize, Style::TextOnLight);
-  popup->next = UI::MakePillButton(panel, "ButtonNext", "NEXT", kTeal, {0, -10}, {420, 90});
-  popup->next->onClick.AddListener([popup, home, game] {
-    popup->Hide();
+  // One panel per result, in the order the popup indexes them.
+  struct Entry {
+    const char* icon;
+    const char* title;
+    const char* line;
+    Color accent;
+  } entries[] = {
+      {"chess/ui/draw.svg", "DRAW", "Nobody could win this one", kAmber},
+      {"chess/ui/win.svg", "YOU WIN", "Well played!", kTeal},
+      {"chess/ui/lose.svg", "YOU LOSE", "The computer won this time", kRose},
+      {"chess/ui/win.svg", "WHITE WINS", "White gave checkmate", kTeal},
+      {"chess/ui/win.svg", "BLACK WINS", "Black gave checkmate", kViolet},
+      {"chess/ui/lose.svg", "PUZZLE FAILED", "No mate within the moves", kRose},
+      {"chess/ui/win.svg", "PUZZLE SOLVED", "Checkmate!", kTeal},
+  };
+  for (size_t k = 0; k < std::size(entries); k++) {
+    GameObject* entry = UI::MakeStretched(panel, "Result" + std::to_string(k));
+    Image* badge = UI::MakeImage(entry, "Badge", Style::CircleSprite(), {0, 215}, {130, 130}, entries[k].accent);
+    UI::MakeImage(badge->gameObject(), "Icon", UI::Icon(entries[k].icon, 96), {}, {84, 84});
+    UI::MakeNamedLabel(entry, "Title", entries[k].title, {0, 110}, {540, 80}, Style::TitleSize, Style::TextOnLight, true);
+    UI::MakeNamedLabel(entry, "Line", entries[k].line, {0, 50}, {540, 50}, Style::BodySize, Style::TextOnLight, false);
+    entry->SetActive(false);
+    popup->resultList.push_back(entry);
+  }
+  popup->btnNext = UI::MakePillButton(panel, "ButtonNext", "NEXT", kTeal, {0, -40}, {420, 90});
+  popup->btnNext->onClick.AddListener([popup] { popup->OnButtonNextLevel(); });
+  popup->modeOf = [game] { return game->match.Mode(); };
+  popup->botLevelOf = [home] { return home->currentBotLevel; };
+  popup->onNext = [home, game] {
     if (game->match.Mode() == ChessGameMode::PUZZLE) {
       if (game->popupSelectPuzzle) game->popupSelectPuzzle->StartNextLevel();
     } else {
       home->OnButtonNextBotLevel();
     }
-  });
-  UI::MakePillButton(panel, "ButtonRestart", "PLAY AGAIN", kIndigo, {0, -120}, {420, 90})->onClick.AddListener([popup, game] {
+  };
+  UI::MakePillButton(panel, "ButtonRestart", "PLAY AGAIN", kIndigo, {0, -145}, {420, 90})->onClick.AddListener([popup, game] {
     popup->Hide();
     game->Restart();
   });
-  UI::MakePillButton(panel, "ButtonMenu", "MENU", kViolet, {0, -225}, {420, 90})->onClick.AddListener([popup, home] {
+  UI::MakePillButton(panel, "ButtonMenu", "MENU", kViolet, {0, -250}, {420, 90})->onClick.AddListener([popup, home] {
     popup->Hide();
     home->BackToHome();
   });
-  popup->titleFor = [game](int code) -> std::string {
-    if (code == 3) return "PUZZLE SOLVED";
-    if (code == 4) return "PUZZLE FAILED";
-    if (code == 0) return "DRAW";
-    if (game->match.Mode() == ChessGameMode::PVP) return code == 1 ? "WHITE WINS" : "BLACK WINS";
-    return code == 1 ? "YOU WIN" : "YOU LOSE";
-  };
-  popup->canGoNext = [game, home](int code) {
-    if (code == 3) return true;
-    return code == 1 && game->match.Mode() == ChessGameMode::PVE && home->currentBotLevel < ChessHomeController::kLastLevel;
-  };
   PopupFrame::RaiseBlocker(parts.che);
   parts.root->SetActive(false);
   return popup;
@@ -317,8 +328,8 @@ PopupGameOption* MakeOptions(GameObject* popups, ChessGameController* game, Ches
       Color colour;
       std::function<void()> action;
     } rows[] = {
-        {"ButtonHome", "MENU", kViolet, [home] { home->OnButtonBackWhilePlay(); }},
-        {"ButtonRestartGame", "RESTART", kIndigo, [game] { game->Restart(); }},
+        {"ButtonHome", "MENU", kViolet, [popup] { popup->OnButtonBackToHome(); }},
+        {"ButtonRestartGame", "RESTART", kIndigo, [popup] { popup->OnButtonRestart(); }},
         {"ButtonCopyFen", "COPY FEN", kTeal, [game] { game->CopyFEN(); }},
         {"ButtonCopyPgn", "COPY PGN", kTeal, [game] { game->CopyPGN(); }},
     };

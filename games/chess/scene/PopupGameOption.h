@@ -11,6 +11,10 @@ class PopupGameOption : public ChessPopup {
  public:
   Ref<GameObject> pvpOption, pveOption;
   void Show(ChessGameMode mode);
+  // Home: closes, then back to the chess menu (a running match against the computer is kept for
+  // resuming). Restart: closes, then the same match again.
+  void OnButtonBackToHome();
+  void OnButtonRestart();
 };
 
 }  // namespace twelve::chess

@@ -49,32 +49,46 @@ void SaveController::Load() {
   cachedBotMatch = CachedMatch();
   matchHistoryList.clear();
   savedPuzzleList.clear();
+  if (Prefs::GetInt("CachedBotMatch", 0) == 1) ReadBotMatch();
+  if (matchs > 0) ReadListMatch();
+  if (savedPuzzleCount > 0) ReadListPuzzle();
+}
+
+bool SaveController::ReadBotMatch() {
+  cachedBotMatch = CachedMatch();
+  Record r;
   std::string error;
-  if (Prefs::GetInt("CachedBotMatch", 0) == 1) {
-    Record r;
-    if (RecordStream::Read(PathOf(kBotMatchFile), {"CachedMatch"}, r, error)) {
-      cachedBotMatch = ChessRecords::ToCachedMatch(r);
-    } else {
-      Log::Warning("Chess: the cached match could not be read (" + error + "); it is not offered");
-      Prefs::SetInt("CachedBotMatch", 0);
-    }
+  if (!RecordStream::Read(PathOf(kBotMatchFile), {"CachedMatch"}, r, error)) {
+    Log::Warning("Chess: the cached match could not be read (" + error + "); it is not offered");
+    Prefs::SetInt("CachedBotMatch", 0);
+    return false;
   }
-  if (matchs > 0) {
-    std::vector<Record> list;
-    if (RecordStream::Read(PathOf(kHistoryFile), {"MatchHistory"}, list, error)) {
-      for (const auto& r : list) matchHistoryList.push_back(ChessRecords::ToMatchHistory(r));
-    } else {
-      Log::Warning("Chess: the match history could not be read (" + error + ")");
-    }
+  cachedBotMatch = ChessRecords::ToCachedMatch(r);
+  return true;
+}
+
+bool SaveController::ReadListMatch() {
+  matchHistoryList.clear();
+  std::vector<Record> list;
+  std::string error;
+  if (!RecordStream::Read(PathOf(kHistoryFile), {"MatchHistory"}, list, error)) {
+    Log::Warning("Chess: the match history could not be read (" + error + ")");
+    return false;
   }
-  if (savedPuzzleCount > 0) {
-    std::vector<Record> list;
-    if (RecordStream::Read(PathOf(kPuzzleFile), {"MyPuzzle"}, list, error)) {
-      for (const auto& r : list) savedPuzzleList.push_back(ChessRecords::ToMyPuzzle(r));
-    } else {
-      Log::Warning("Chess: the own puzzles could not be read (" + error + ")");
-    }
+  for (const auto& r : list) matchHistoryList.push_back(ChessRecords::ToMatchHistory(r));
+  return true;
+}
+
+bool SaveController::ReadListPuzzle() {
+  savedPuzzleList.clear();
+  std::vector<Record> list;
+  std::string error;
+  if (!RecordStream::Read(PathOf(kPuzzleFile), {"MyPuzzle"}, list, error)) {
+    Log::Warning("Chess: the own puzzles could not be read (" + error + ")");
+    return false;
   }
+  for (const auto& r : list) savedPuzzleList.push_back(ChessRecords::ToMyPuzzle(r));
+  return true;
 }
 
 void SaveController::SaveBotMatch() {

@@ -30,6 +30,12 @@ class SaveController : public Component {
   // The start-up load (also callable again, for tests).
   void Load();
 
+  // Each file read on its own: a file that cannot be read leaves its field blank, logged, and costs
+  // nothing else. They return whether the file was read.
+  bool ReadBotMatch();
+  bool ReadListMatch();
+  bool ReadListPuzzle();
+
   void SaveBotMatch();
   void SaveListMatch();
   void SaveListPuzzle();

@@ -2,6 +2,8 @@
 // move texts.
 #include "games/chess/rules/ChessRules.h"
 
+#include <tuple>
+
 #include "games/chess/rules/ExecutedMove.h"
 #include "games/chess/rules/MoveNote.h"
 #include "tests/games/chess/rules/RulesFixture.h"
@@ -157,6 +159,25 @@ TEST(ChessTable, FenReadAndWritten) {
                           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1",
                           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1"})
     EXPECT_FALSE(ChessTable::FromFen(bad).has_value()) << bad;
+}
+
+TEST(ChessTable, TheEnPassantMarkerSetByHandServesTheSideToMove) {
+  struct Case {
+    int pos, eat, dur;
+  } cases[] = {{20, 28, 1}, {43, 35, 1}, {-1, -1, -1}, {64, -1, -1}};
+  for (const Case& c : cases) {
+    ChessTable t = Table("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1");
+    t.SetEnPassant(c.pos);
+    EXPECT_EQ(std::make_tuple(t.enPassantPos, t.enPassantEat, t.enPassantDur), std::make_tuple(c.pos < 64 ? c.pos : -1, c.eat, c.dur))
+        << c.pos;
+  }
+  ChessTable t = Table("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1");
+  t.RemoveEnpassant();
+  EXPECT_EQ(std::make_tuple(t.enPassantPos, t.enPassantEat, t.enPassantDur), std::make_tuple(-1, -1, 0));
+  EXPECT_EQ(t.Fen(), "4k3/8/8/3pP3/8/8/8/4K3 w - - 0 1 ");
+  // The side to move's check, without naming the side.
+  EXPECT_TRUE(ChessRules::InCheck(Table("4k3/8/8/8/8/8/8/4RK2 b - - 0 1")));
+  EXPECT_FALSE(ChessRules::InCheck(Table("4k3/8/8/8/8/8/8/4RK2 w - - 0 1")));
 }
 
 }  // namespace
