@@ -59,6 +59,8 @@ class ChessMatch {
   const ChessTable& Table() const { return table_; }
   ChessGameMode Mode() const { return mode_; }
   bool Started() const { return started_; }
+  // The game has ended (mate, a draw or the puzzle's limit): its moves can still be looked through.
+  bool Over() const { return over_; }
   void Stop() { started_ = false; }
   // Back to the menu: nothing is played any more and no mode applies until the next start.
   void Leave() {

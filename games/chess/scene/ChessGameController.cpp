@@ -579,7 +579,9 @@ void ChessGameController::AfterPly(const PlyOutcome& out, bool byComputer) {
   if (ui) {
     ui->ShowNotation(match);
     ui->ShowTrays(match.Trays(), match.PlayerColor() == 0);
-    if (out.move.end == MoveEnd::Checkmate) ui->SetResult("Checkmate");
+    if (match.Over() && !moved) {
+      // Looking through a finished game keeps its result on show.
+    } else if (out.move.end == MoveEnd::Checkmate) ui->SetResult("Checkmate");
     else if (out.move.end == MoveEnd::Stalemate) ui->SetResult("Stalemate");
     else ui->SetResult(inCheck ? "Check" : "");
     if (ui->FENText) ui->FENText->text = match.FENHistoryList()[match.CurrentIndex()];
@@ -733,7 +735,11 @@ void ChessGameController::OnButtonUndoMove() {
 }
 
 void ChessGameController::LoadPastMove(int moveId) {
-  if (!match.Started() || ComputerBusy() || pendingPromotion_ || !match.LoadPastMove(moveId)) return;
+  // A finished game's moves can still be looked through (nothing can be played there).
+  ChessGameMode mode = match.Mode();
+  bool game = mode == ChessGameMode::PVE || mode == ChessGameMode::PVP || mode == ChessGameMode::PUZZLE;
+  if (!game || (!match.Started() && !match.Over()) || ComputerBusy() || pendingPromotion_ || !match.LoadPastMove(moveId))
+    return;
   InitCustomGameStage(match.FENHistoryList()[moveId], currentPlayerColor == 0);
   selected_ = -1;
   RefreshBoard();

@@ -9,6 +9,7 @@
 #include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/StockfishNET.h"
 #include "games/chess/scene/UIController.h"
+#include "platform/gfx/Clipboard.h"
 #include "platform/ui/Text.h"
 #include "tests/games/chess/scene/ChessSceneFixture.h"
 
@@ -148,6 +149,64 @@ TEST_F(ChessSceneTest, FinishedMatchesAndOwnPuzzlesAreDatedWithTheTimeOfDay) {
   Home()->OnButton2P(kStart);
   harness->Frames(1);
   EXPECT_FALSE(Game()->CheckValidPuzzle());
+}
+
+TEST_F(ChessSceneTest, AFinishedGamesMovesCanBeLookedThroughButNotPlayedOn) {
+  Home()->OnButton2P(kStart);
+  harness->Frames(1);
+  TapMove("f2", "f3");
+  TapMove("e7", "e5");
+  TapMove("g2", "g4");
+  TapMove("d8", "h4");
+  ASSERT_TRUE(Game()->match.Over());
+  GameObject* row = harness->Find("Row0");
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(harness->Tap(row->transform()->Find("White")->gameObject()));
+  EXPECT_EQ(Game()->match.CurrentIndex(), 1) << "the position after f3";
+  EXPECT_TRUE(Game()->PieceAt(ChessTable::SquareFromName("f3")));
+  EXPECT_FALSE(Game()->PieceAt(ChessTable::SquareFromName("h4")));
+  EXPECT_EQ(Game()->ui->resultTxt->text, "Black win") << "the result stays on show";
+  TapMove("e7", "e5");
+  EXPECT_EQ(Game()->match.Notations().size(), 4u) << "nothing is played in a finished game";
+  EXPECT_FALSE(Game()->match.Started());
+  // Back at the menu the finished game is left: no jump any more.
+  Home()->BackToHome();
+  Game()->LoadPastMove(3);
+  EXPECT_EQ(Game()->match.CurrentIndex(), 1);
+}
+
+TEST_F(ChessSceneTest, TheHintPlaysTheNativeEnginesMoveForThePlayer) {
+  if (!dynamic_cast<UciChessEngine*>(Sdk::ChessEngine().get())) GTEST_SKIP() << "no native engine installed";
+  // At a managed level the hint still comes from the native engine, set up at skill 5.
+  Home()->startFen = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
+  Home()->popupSelectBotLevel->pColor = 0;
+  Home()->OnButtonLevel(0, false);
+  harness->Seconds(0.4);
+  ASSERT_TRUE(Game()->useLowEloAI);
+  EXPECT_EQ(StockfishNET::Game().Skill(), 5);
+  ASSERT_TRUE(harness->Tap("ButtonHint"));
+  ASSERT_FALSE(Game()->match.Notations().empty());
+  EXPECT_EQ(Game()->match.Notations().front(), "Ra8#");
+  EXPECT_EQ(Game()->match.ResultStr(), "1-0");
+
+  // A pawn the hint brings to the last rank waits for the player's choice.
+  Home()->startFen = "6k1/P7/8/8/8/8/5PPP/6K1 w - - 0 1";
+  Home()->OnButtonLevel(5, false);
+  harness->Seconds(0.4);
+  ASSERT_TRUE(harness->Tap("ButtonHint"));
+  harness->Seconds(0.4);
+  ASSERT_TRUE(Shown("PopupChosePromote"));
+  ASSERT_TRUE(harness->Tap("Promote5"));
+  ASSERT_EQ(Game()->match.Notations().size(), 1u);
+  EXPECT_EQ(Game()->match.Notations().front(), "a8Q+");
+  // On the computer's turn the hint does nothing.
+  ASSERT_FALSE(Game()->match.PlayerTurn());
+  ASSERT_TRUE(harness->Tap("ButtonHint"));
+  EXPECT_EQ(Game()->match.Notations().size(), 1u);
+  ASSERT_TRUE(WaitForPlayerTurn(12));
+  Game()->CopyFEN();
+  EXPECT_EQ(Clipboard::GetText(), Game()->match.FENHistoryList().back());
+  EXPECT_EQ(Clipboard::GetText().back(), ' ');
 }
 
 TEST_F(ChessSceneTest, TheMenuOpensThePuzzlesOverAnEmptyBoardAndTheHistoryList) {
