@@ -138,6 +138,8 @@ bool HasLegalMove(const ChessTable& t, bool isBlack) {
   return false;
 }
 
+bool Checkmate(const ChessTable& t, bool isBlack) { return !HasLegalMove(t, isBlack); }
+
 bool CheckInsufficientMaterialDrawRule(const ChessTable& t) {
   int whiteMinors = 0, blackMinors = 0;
   for (char p : t.squares) {

@@ -30,6 +30,8 @@ bool IsLegal(const ChessTable& t, int from, int to);
 // Every legal target of the piece on `from`, ascending.
 std::vector<int> LegalTargets(const ChessTable& t, int from);
 bool HasLegalMove(const ChessTable& t, bool isBlack);
+// The side has no legal move at all: checkmate when it is in check, stalemate otherwise.
+bool Checkmate(const ChessTable& t, bool isBlack);
 // No queen, rook or pawn, and each side has fewer than two minor pieces.
 bool CheckInsufficientMaterialDrawRule(const ChessTable& t);
 

@@ -161,7 +161,7 @@ TEST(ChessTable, FenReadAndWritten) {
     EXPECT_FALSE(ChessTable::FromFen(bad).has_value()) << bad;
 }
 
-TEST(ChessTable, TheEnPassantMarkerSetByHandServesTheSideToMove) {
+TEST(ChessTable, TheEnPassantMarkerSetByHandTheSideToMovesCheckAndNoLegalMove) {
   struct Case {
     int pos, eat, dur;
   } cases[] = {{20, 28, 1}, {43, 35, 1}, {-1, -1, -1}, {64, -1, -1}};
@@ -178,6 +178,10 @@ TEST(ChessTable, TheEnPassantMarkerSetByHandServesTheSideToMove) {
   // The side to move's check, without naming the side.
   EXPECT_TRUE(ChessRules::InCheck(Table("4k3/8/8/8/8/8/8/4RK2 b - - 0 1")));
   EXPECT_FALSE(ChessRules::InCheck(Table("4k3/8/8/8/8/8/8/4RK2 w - - 0 1")));
+  // No legal move: mate with the king attacked, stalemate without; the other side's moves do not count.
+  EXPECT_TRUE(ChessRules::Checkmate(Table("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1"), true));
+  EXPECT_TRUE(ChessRules::Checkmate(Table("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"), true));
+  EXPECT_FALSE(ChessRules::Checkmate(Table("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"), false));
 }
 
 }  // namespace
