@@ -238,6 +238,8 @@ void ChessGameController::ClearAll() {
     ui->timeCountActive = false;
     ui->SetResult("");
     ui->PulseRestart(false);
+    // The last game's moves leave the list: a replay or the editor has none of its own.
+    ui->ShowNotation(ChessMatch());
   }
   if (home) home->Congratulate(false);
   selected_ = -1;

@@ -63,12 +63,18 @@ TEST_F(ChessSceneTest, TheResultPopupShowsThePanelOfItsModeAndOffersTheNextLevel
   EXPECT_EQ(Game()->match.Mode(), ChessGameMode::PVE);
 }
 
-TEST_F(ChessSceneTest, AReplayStartsPausedAtTheFirstSpeedWhateverTheLastOneWasLeftAt) {
+TEST_F(ChessSceneTest, AReplayStartsPausedAtTheFirstSpeedWithoutTheLastGamesMoves) {
   SaveController::Instance->matchHistoryList.push_back(
       {"01/01/2026 10:00 AM", 1, false, {kStart, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"}});
+  Home()->OnButton2P(kStart);
+  harness->Frames(1);
+  TapMove("d2", "d4");
+  ASSERT_TRUE(Shown("Row0"));
+  Home()->OnButtonBackWhilePlay();
   Home()->WatchMatch(0);
   harness->Frames(2);
   ASSERT_EQ(Game()->match.Mode(), ChessGameMode::WATCH);
+  EXPECT_FALSE(Shown("Row0")) << "the last game's moves are not shown over another game's replay";
   UIController* ui = Game()->ui.get();
   ASSERT_TRUE(ui->autoTxt && ui->speedTxt);
   ASSERT_TRUE(harness->Tap("ButtonAutoWatch"));
