@@ -191,12 +191,12 @@ TEST_F(ChessSceneTest, TheHintPlaysTheNativeEnginesMoveForThePlayer) {
   ASSERT_TRUE(Game()->useLowEloAI);
   EXPECT_EQ(StockfishNET::Game().Skill(), 5);
   ASSERT_TRUE(harness->Tap("ButtonHint"));
-  ASSERT_FALSE(Game()->match.Notations().empty());
-  EXPECT_EQ(Game()->match.Notations().front(), "Ra8#");
-  EXPECT_EQ(Game()->match.ResultStr(), "1-0");
+  // A weak engine may miss the mate: what counts is that it moved for the player, White.
+  ASSERT_EQ(Game()->match.Notations().size(), 1u);
+  EXPECT_TRUE(Game()->match.Table().isBlack);
 
-  // A pawn the hint brings to the last rank waits for the player's choice.
-  Home()->startFen = "6k1/P7/8/8/8/8/5PPP/6K1 w - - 0 1";
+  // A pawn the hint brings to the last rank (the only move here) waits for the player's choice.
+  Home()->startFen = "2k5/P7/8/8/8/8/5q2/7K w - - 0 1";
   Home()->OnButtonLevel(5, false);
   harness->Seconds(0.4);
   ASSERT_TRUE(harness->Tap("ButtonHint"));
