@@ -882,8 +882,8 @@ void ChessGameController::OnButtonSpeedUp() {
 
 void ChessGameController::ShowWatchButtons() {
   if (!ui) return;
-  if (ui->autoTxt) ui->autoTxt->text = autoPlay ? "PAUSE" : "PLAY";
-  if (ui->speedTxt) ui->speedTxt->text = "x" + std::to_string(1 << autoPlaySpeed);
+  ui->SetAutoPlay(autoPlay);
+  ui->SetSpeedUpBtn(autoPlaySpeed - 1);
 }
 
 // ---- the puzzle editor ----

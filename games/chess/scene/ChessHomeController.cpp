@@ -127,7 +127,8 @@ void ChessHomeController::OnButtonPuzzle() {
   if (!game) return;
   Hide();
   game->StartPuzzleScene();
-  if (game->popupSelectPuzzle) game->popupSelectPuzzle->ShowList();
+  // The chapter's first puzzle starts on the board behind the open browser.
+  if (game->popupSelectPuzzle) game->popupSelectPuzzle->Show(true);
 }
 
 void ChessHomeController::OnButtonCreatePuzzle() {
@@ -200,16 +201,6 @@ void ChessHomeController::WatchMatch(int id) {
   if (popupHistory) popupHistory->Hide();
   Hide();
   game->StartWatchGame(id);
-}
-
-void ChessHomeController::ShowMatchInfo(ChessGameMode mode) {
-  SaveController* save = SaveController::Instance.get();
-  if (!save || (mode != ChessGameMode::PVE && mode != ChessGameMode::PVP)) return;
-  bool pvp = mode == ChessGameMode::PVP;
-  size_t level = static_cast<size_t>(std::clamp(currentBotLevel, 0, SaveController::kStatsEntries - 1));
-  std::string entry = SaveController::RepairStats(
-      pvp ? save->p2pStats : level < save->botMatchStats.size() ? save->botMatchStats[level] : "");
-  if (popupMatchInfo) popupMatchInfo->Show(entry, pvp ? 0 : 1);
 }
 
 void ChessHomeController::CheckUnlockBotLevel() {

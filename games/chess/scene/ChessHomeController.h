@@ -23,12 +23,12 @@ namespace twelve::chess {
 
 class ChessGameController;
 class PopupConfirm;
-class ChessPopup;
 class PopupHistory;
 class PopupMyPuzzle;
 class PopupLoadCachedGame;
 class PopupMatchInfo;
 class PopupNotice;
+class PopupPlayCreatedPuzzle;
 class PopupSetting;
 class PopupSavePuzzle;
 class PopupSelectBotLevel;
@@ -59,7 +59,7 @@ class ChessHomeController : public Component {
   Ref<PopupSetting> popupSetting;
   Ref<PopupHistory> popupHistory;
   Ref<PopupMyPuzzle> popupMyPuzzle;
-  Ref<ChessPopup> popupPlayCreated;
+  Ref<PopupPlayCreatedPuzzle> popupPlayCreated;
   Ref<PopupSavePuzzle> popupSavePuzzle;
   Ref<ChessGameController> game;
 
@@ -95,9 +95,6 @@ class ChessHomeController : public Component {
   // the list open.
   void WatchMatch(int id);
 
-  // The result counts: of the current level against the computer, or of the two-player games; nothing
-  // in the other modes.
-  void ShowMatchInfo(ChessGameMode mode);
   // After a win against the computer at the highest open level: the next level opens ("UnlockedLevel"),
   // "Pass_Level_<level>" goes to analytics, and the first win at level 1 asks for a store review first.
   void CheckUnlockBotLevel();

@@ -290,17 +290,16 @@ void PopupMyPuzzle::LoadSavedPuzzles() {
   if (empty) empty->gameObject()->SetActive(rows.empty());
 }
 
-void PopupMyPuzzle::ShowSaved(std::function<void(int)> open) {
-  onOpen = std::move(open);
+void PopupMyPuzzle::Show() {
   LoadSavedPuzzles();
-  Show();
+  ChessPopup::Show();
 }
 
 void PopupMyPuzzle::Open(int id) {
   SaveController* save = SaveController::Instance.get();
   if (!IsOpen() || !save || id < 0 || id >= static_cast<int>(save->savedPuzzleList.size())) return;
+  if (ChessGameController::Instance) ChessGameController::Instance->LoadPuzzle(save->savedPuzzleList[id].levelFEN);
   Hide();
-  if (onOpen) onOpen(id);
 }
 
 }  // namespace twelve::chess

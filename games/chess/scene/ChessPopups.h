@@ -181,16 +181,16 @@ class MyPuzzleItem : public Component {
   void OnButtonClick();
 };
 
-// The saved own puzzles, oldest first; a row opens its position in the editor.
+// The saved own puzzles, oldest first, listed anew at every opening; a row opens its position in the
+// editor.
 class PopupMyPuzzle : public ChessPopup {
  public:
   Ref<RectTransform> content;
   Prefab puzzleItemBase;  // a row carrying a MyPuzzleItem
   Ref<Text> empty;
-  // Opens the puzzle at this index of the saved list (checked before the call).
-  std::function<void(int)> onOpen;
   void LoadSavedPuzzles();
-  void ShowSaved(std::function<void(int)> open);
+  void Show();
+  // Opens the puzzle at this index of the saved list in the editor (an index off the list does nothing).
   void Open(int id);
 };
 

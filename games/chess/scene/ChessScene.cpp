@@ -18,6 +18,8 @@
 #include "games/chess/scene/PopupLoadCachedGame.h"
 #include "games/chess/scene/PopupMatchInfo.h"
 #include "games/chess/scene/PopupNotice.h"
+#include "games/chess/scene/PopupPlayCreatedPuzzle.h"
+#include "games/chess/scene/PopupPuzzleOption.h"
 #include "games/chess/scene/PopupSetting.h"
 #include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/SaveController.h"
@@ -557,19 +559,76 @@ PopupSavePuzzle* MakeSavePuzzle(GameObject* popups, ChessGameController* game) {
   return popup;
 }
 
-ChessPopup* MakePlayCreated(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
-  auto* popup = PopupWithPanel<ChessPopup>(popups, "PopupPlayCreatedPuzzle", {600, 420}, "PLAY PUZZLE");
+// The editor's play choices, or, for a position that cannot be played, why not.
+PopupPlayCreatedPuzzle* MakePlayCreated(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
+  auto* popup = PopupWithPanel<PopupPlayCreatedPuzzle>(popups, "PopupPlayCreatedPuzzle", {600, 440}, "PLAY PUZZLE");
+  popup->game = game;
+  popup->home = home;
   GameObject* panel = popup->fade.Panel.get();
-  UI::MakePillButton(panel, "ButtonPlaySingle", "VS COMPUTER", kIndigo, {0, 30}, {420, 88})->onClick.AddListener([popup, game, home] {
-    popup->Hide();
-    home->fromPuzzle = true;
-    home->OnButtonPlayWithBot(game->GetPuzzleFEN());
+  GameObject* canPlay = UI::MakeStretched(panel, "CanPlay");
+  popup->canPlayUI = canPlay;
+  UI::MakePillButton(canPlay, "ButtonPlaySingle", "VS COMPUTER", kIndigo, {0, 30}, {420, 88})->onClick.AddListener([popup] {
+    popup->OnButtonPlaySingle();
   });
-  UI::MakePillButton(panel, "ButtonPlay2P", "TWO PLAYERS", kTeal, {0, -90}, {420, 88})->onClick.AddListener([popup, game, home] {
-    popup->Hide();
-    home->OnButton2P(game->GetPuzzleFEN());
+  UI::MakePillButton(canPlay, "ButtonPlay2P", "TWO PLAYERS", kTeal, {0, -90}, {420, 88})->onClick.AddListener([popup] {
+    popup->OnButtonPlay2P();
   });
-  CloseButton(panel, "ButtonClose", popup, {250, 160});
+  GameObject* cantPlay = UI::MakeStretched(panel, "CantPlay");
+  popup->cantPlayUI = cantPlay;
+  Label(cantPlay, "This position cannot be played. Each side needs one king and a legal move, and the side not to move may not be in check.",
+        {0, 20}, {500, 170}, Style::BodySize, Style::TextOnLight);
+  UI::MakePillButton(cantPlay, "ButtonCantPlayOk", "OK", kTeal, {0, -130}, {240, 84})->onClick.AddListener([popup] {
+    popup->Hide();
+  });
+  CloseButton(panel, "ButtonClose", popup, {250, 170});
+  return popup;
+}
+
+// The side to move and the four castling rights of the editor's position, one switch a row.
+PopupPuzzleOption* MakePuzzleOption(GameObject* popups, ChessGameController* game) {
+  auto* popup = PopupWithPanel<PopupPuzzleOption>(popups, "PopupPuzzleOption", {600, 800}, "POSITION");
+  popup->game = game;
+  GameObject* panel = popup->fade.Panel.get();
+  CloseButton(panel, "ButtonPuzzleOptionClose", popup, {250, 350});
+  Button* first = UI::MakePillButton(panel, "SwitchBlack", "", kSlate, {0, 210}, {520, 96});
+  UI::MakeNamedLabel(first->gameObject(), "Label", "First move", {-85, 0}, {300, 60}, Style::BodySize + 4, Style::TextOnDark,
+                     true, TextAlign::MiddleLeft);
+  // The side's colour on a pill of its own: [0] Black, [1] White.
+  struct Side {
+    const char* name;
+    Color fill, text;
+  } sides[] = {{"BLACK", Style::Rgb(0x0F172A), Style::TextOnDark}, {"WHITE", Style::Rgb(0xF8FAFC), Style::TextOnLight}};
+  for (int i = 0; i < 2; i++) {
+    Image* pill = UI::MakeImage(first->gameObject(), std::string("First") + sides[i].name, Style::PillSprite(64), {160, 0},
+                                {160, 64}, sides[i].fill);
+    pill->type = Image::Type::Sliced;
+    UI::MakeNamedLabel(pill->gameObject(), "Label", sides[i].name, {}, {150, 56}, Style::BodySize, sides[i].text, true);
+    popup->moveFirst[i] = pill->gameObject();
+  }
+  first->onClick.AddListener([popup] { popup->OnButtonMove1st(); });
+  struct Right {
+    const char* name;
+    const char* label;
+    std::array<Ref<GameObject>, 2>* marks;
+    void (PopupPuzzleOption::*toggle)();
+  } rights[] = {{"SwitchWK", "White 0-0", &popup->wcKS, &PopupPuzzleOption::OnButtonWKS},
+                {"SwitchWQ", "White 0-0-0", &popup->wcQS, &PopupPuzzleOption::OnButtonWQS},
+                {"SwitchBK", "Black 0-0", &popup->bcKS, &PopupPuzzleOption::OnButtonBKS},
+                {"SwitchBQ", "Black 0-0-0", &popup->bcQS, &PopupPuzzleOption::OnButtonBQS}};
+  float y = 94;
+  for (auto& right : rights) {
+    Button* row = UI::MakePillButton(panel, right.name, "", kSlate, {0, y}, {520, 96});
+    UI::MakeNamedLabel(row->gameObject(), "Label", right.label, {-85, 0}, {300, 60}, Style::BodySize + 4, Style::TextOnDark,
+                       true, TextAlign::MiddleLeft);
+    (*right.marks)[0] = UI::MakeImage(row->gameObject(), "Off", UI::Icon("common/icons/switch_off.svg", 96), {175, 0}, {110, 60})->gameObject();
+    (*right.marks)[1] = UI::MakeImage(row->gameObject(), "On", UI::Icon("common/icons/switch_on.svg", 96), {175, 0}, {110, 60})->gameObject();
+    auto toggle = right.toggle;
+    row->onClick.AddListener([popup, toggle] { (popup->*toggle)(); });
+    y -= 116;
+  }
+  Label(panel, "A right whose king or rook is not at home is dropped.", {0, -350}, {520, 40}, Style::SmallSize,
+        Style::Rgb(0x64748B));
+  popup->SetInfo(false, false, false, false, false);
   return popup;
 }
 
@@ -595,7 +654,7 @@ void MakePlayerPanel(GameObject* parent, const std::string& name, float y, UICon
 }
 
 // The editor's palettes, switches and buttons, over the places the match's panels take.
-void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeController* home, UIController* ui) {
+void MakeEditor(GameObject* screen, ChessGameController* game, UIController* ui) {
   GameObject* editor = UI::MakeStretched(screen, "CreateButtons");
   ui->createUI = editor;
   std::vector<std::pair<Ref<Button>, char>> brushes;
@@ -636,71 +695,38 @@ void MakeEditor(GameObject* screen, ChessGameController* game, ChessHomeControll
           img->color = game->Brush() == brush ? kAmber : (brush >= 'a' && brush != 'x' ? kPaletteLight : kSlate);
   };
 
-  // The side to move and the four castling rights.
-  struct Switch {
-    const char* name;
-    const char* label;
-    int right;  // -1: black to move
-  } switches[] = {{"SwitchBlack", "BLACK", -1}, {"SwitchWK", "W 0-0", 0}, {"SwitchWQ", "W 0-0-0", 1},
-                  {"SwitchBK", "B 0-0", 2}, {"SwitchBQ", "B 0-0-0", 3}};
-  auto switchButtons = std::make_shared<std::vector<std::pair<Ref<Button>, int>>>();
-  auto showSwitches = [game, switchButtons] {
-    for (auto& [button, right] : *switchButtons) {
-      bool on = right < 0 ? game->editBlackToMove : game->editRights[right];
-      if (button)
-        if (Image* img = button->gameObject()->GetComponent<Image>()) img->color = on ? kTeal : kSlate;
-    }
-  };
-  for (int i = 0; i < 5; i++) {
-    Button* b = UI::MakePillButton(editor, switches[i].name, switches[i].label, kSlate, {-264 + i * 132.0f, -392}, {124, 60});
-    if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) {
-      label->bestFit = true;
-      label->maxSize = Style::SmallSize;
-    }
-    int right = switches[i].right;
-    switchButtons->push_back({b, right});
-    b->onClick.AddListener([game, right, showSwitches] {
-      if (right < 0) game->editBlackToMove = !game->editBlackToMove;
-      else game->editRights[right] = !game->editRights[right];
-      showSwitches();
-    });
+  // The side to move and the castling rights are set in the option popup.
+  Button* option = UI::MakePillButton(editor, "ButtonPuzzleOption", "FIRST MOVE & CASTLING", kSlate, {0, -392}, {560, 64});
+  if (Text* label = option->gameObject()->GetComponentInChildren<Text>()) {
+    label->bestFit = true;
+    label->maxSize = Style::ButtonSize;
+    label->wrap = false;
   }
-  UI::MakePillButton(editor, "ButtonPlayPuzzle", "PLAY", kTeal, {-240, kButtonsY}, {200, 80})->onClick.AddListener([game, home] {
-    if (!game->CheckValidPuzzle()) {
-      home->ShowNotice("Not playable", "Each side needs one king and a legal move, and the side not to move may not be in check.");
-      return;
-    }
-    if (home->popupPlayCreated) home->popupPlayCreated->Show();
+  option->onClick.AddListener([ui] { ui->OnButtonPuzzleOption(); });
+  UI::MakePillButton(editor, "ButtonPlayPuzzle", "PLAY", kTeal, {-240, kButtonsY}, {200, 80})->onClick.AddListener([ui] {
+    ui->OnButtonPlayCreatedPuzzle();
   });
-  UI::MakePillButton(editor, "ButtonSavePuzzle", "SAVE", kIndigo, {0, kButtonsY}, {200, 80})->onClick.AddListener([game, home] {
-    SaveController* save = SaveController::Instance.get();
-    if (game->CheckNullPuzzle() || !save || !home->popupSavePuzzle) {
-      game->SavePuzzle();  // refuses an empty board with its notice
-      return;
-    }
-    home->popupSavePuzzle->Show("My_Puzzle_" + std::to_string(save->savedPuzzleCount));
+  UI::MakePillButton(editor, "ButtonSavePuzzle", "SAVE", kIndigo, {0, kButtonsY}, {200, 80})->onClick.AddListener([ui] {
+    ui->OnButtonSavePuzzle();
   });
-  UI::MakePillButton(editor, "ButtonLoadPuzzle", "LOAD", kViolet, {240, kButtonsY}, {200, 80})->onClick.AddListener([game, home, showSwitches] {
-    if (!home->popupMyPuzzle) return;
-    home->popupMyPuzzle->ShowSaved([game, showSwitches](int id) {
-      SaveController* s = SaveController::Instance.get();
-      if (!s || id < 0 || id >= static_cast<int>(s->savedPuzzleList.size())) return;
-      game->LoadPuzzle(s->savedPuzzleList[id].levelFEN);
-      showSwitches();
-    });
+  UI::MakePillButton(editor, "ButtonLoadPuzzle", "LOAD", kViolet, {240, kButtonsY}, {200, 80})->onClick.AddListener([ui] {
+    ui->OnButtonLoadPuzzle();
   });
   editor->SetActive(false);
 }
 
-void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeController* home, UIController* ui,
-                    PopupGameOption* options) {
+void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeController* home, UIController* ui) {
   GameObject* screen = UI::MakeStretched(safe, "GameChess");
   ui->screen = screen;
-  IconButton(screen, "ButtonOptions", "common/icons/home.svg", kViolet, {-300, 574})->onClick.AddListener([options, game] {
-    options->Show(game->match.Mode());
+  IconButton(screen, "ButtonOptions", "common/icons/home.svg", kViolet, {-300, 574})->onClick.AddListener([ui] {
+    ui->OnButtonGameOption();
   });
   ui->btnInfo = IconButton(screen, "ButtonInfo", "chess/ui/info.svg", kTeal, {-196, 574});
-  ui->btnInfo->onClick.AddListener([game, home] { home->ShowMatchInfo(game->match.Mode()); });
+  ui->btnInfo->onClick.AddListener([ui] { ui->OnButtonMatchInfo(); });
+  // A puzzle has no counts to show: its browser's button takes the same place.
+  ui->btnPuzzleSelect = IconButton(screen, "ButtonPuzzleSelect", "chess/ui/puzzles.svg", kTeal, {-196, 574});
+  ui->btnPuzzleSelect->onClick.AddListener([ui] { ui->OnButtonPuzzle(); });
+  ui->btnPuzzleSelect->gameObject()->SetActive(false);
   IconButton(screen, "ButtonTheme", "chess/ui/palette.svg", kAmber, {196, 574})->onClick.AddListener([home] {
     if (home->popupSetting) home->popupSetting->Show();
   });
@@ -733,8 +759,8 @@ void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeContro
 
   GameObject* play = UI::MakeStretched(screen, "PlayButtons");
   ui->playUI = play;
-  ui->btnUndo = UI::MakePillButton(play, "ButtonUndo", "UNDO", kIndigo, {-240, kButtonsY}, {200, 80});
-  ui->btnUndo->onClick.AddListener([game] { game->OnButtonUndoMove(); });
+  ui->btnUndo1 = UI::MakePillButton(play, "ButtonUndo", "UNDO", kIndigo, {-240, kButtonsY}, {200, 80});
+  ui->btnUndo1->onClick.AddListener([game] { game->OnButtonUndoMove(); });
   ui->btnHint = UI::MakePillButton(play, "ButtonHint", "HINT", kAmber, {0, kButtonsY}, {200, 80});
   ui->btnHint->onClick.AddListener([game] { game->OnButtonHelp(); });
   ui->btnRestart = UI::MakePillButton(play, "ButtonRestart", "RESTART", kTeal, {240, kButtonsY}, {200, 80});
@@ -747,21 +773,15 @@ void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeContro
   });
   Button* autoButton = UI::MakePillButton(watch, "ButtonAutoWatch", "PLAY", kTeal, {-85, kButtonsY}, {150, 80});
   ui->autoTxt = autoButton->gameObject()->GetComponentInChildren<Text>();
-  autoButton->onClick.AddListener([game, ui] {
-    game->OnButtonAutoWatch();
-    if (ui->autoTxt) ui->autoTxt->text = game->autoPlay ? "PAUSE" : "PLAY";
-  });
+  autoButton->onClick.AddListener([game] { game->OnButtonAutoWatch(); });
   Button* speed = UI::MakePillButton(watch, "ButtonSpeedUp", "x1", kAmber, {85, kButtonsY}, {150, 80});
   ui->speedTxt = speed->gameObject()->GetComponentInChildren<Text>();
-  speed->onClick.AddListener([game, ui] {
-    game->OnButtonSpeedUp();
-    if (ui->speedTxt) ui->speedTxt->text = "x" + std::to_string(1 << game->autoPlaySpeed);
-  });
+  speed->onClick.AddListener([game] { game->OnButtonSpeedUp(); });
   UI::MakePillButton(watch, "ButtonWatchNext", ">", kIndigo, {255, kButtonsY}, {150, 80})->onClick.AddListener([game] {
     game->WatchNext();
   });
   watch->SetActive(false);
-  MakeEditor(screen, game, home, ui);
+  MakeEditor(screen, game, ui);
   screen->SetActive(false);
 }
 
@@ -805,14 +825,13 @@ void MakeMenu(GameObject* safe, ChessHomeController* home) {
     home->OnButton2P(kStartFen);
   });
   UI::MakePillButton(menu, "ButtonHistory", "HISTORY", kViolet, {0, -320}, {440, 96})->onClick.AddListener([home] {
-    if (home->popupHistory) home->popupHistory->ShowHistory();
+    home->OnButtonHistory();
   });
   UI::MakePillButton(menu, "ButtonCreatePuzzle", "CREATE PUZZLE", kRose, {0, -440}, {440, 96})->onClick.AddListener([home] {
-    home->Hide();
-    if (home->game) home->game->StartCreatePuzzle();
+    home->OnButtonCreatePuzzle();
   });
   UI::MakePillButton(menu, "ButtonPuzzle", "PUZZLES", kAmber, {0, -200}, {440, 96})->onClick.AddListener([home] {
-    if (home->game && home->game->popupSelectPuzzle) home->game->popupSelectPuzzle->ShowList();
+    home->OnButtonPuzzle();
   });
 }
 
@@ -855,8 +874,10 @@ void BuildChessScene(Scene&) {
   ui->computerAvatar = game->PieceSprite('k');
   ui->onSelectPly = [game](int ply) { game->LoadPastMove(ply); };
 
-  PopupGameOption* options = MakeOptions(popups, game, home);
-  MakeGameScreen(safe, game, home, ui, options);
+  ui->game = game;
+  ui->home = home;
+  ui->popupGameOption = MakeOptions(popups, game, home);
+  MakeGameScreen(safe, game, home, ui);
   for (UIController::PlayerInfo* info : {&ui->player1UI, &ui->player2UI})
     if (info->avatar) info->avatar->gameObject()->AddComponent<LocalizeImage>();
   home->congratFX = MakeCongratulation(ui->screen.get());
@@ -874,6 +895,14 @@ void BuildChessScene(Scene&) {
   home->popupMyPuzzle = MakeMyPuzzles(popups);
   home->popupPlayCreated = MakePlayCreated(popups, game, home);
   home->popupSavePuzzle = MakeSavePuzzle(popups, game);
+  ui->popupPuzzleOption = MakePuzzleOption(popups, game);
+  ui->popupChosePromote = game->popupChosePromote;
+  // Puzzles end on the same result popup, with their own titles and buttons.
+  ui->popupResult = ui->popupPuzzleResult = game->popupResult;
+  ui->popupMatchInfo = home->popupMatchInfo;
+  ui->popupMyPuzzle = home->popupMyPuzzle;
+  ui->popupPlayCreatedPuzzle = home->popupPlayCreated;
+  ui->popupSavePuzzle = home->popupSavePuzzle;
   // The menu's and the game screen's art made with a theme's pieces follows later theme changes.
   AddComponentToObject::AddLocalizeImageComponent(safe);
 }

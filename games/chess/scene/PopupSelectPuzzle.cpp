@@ -114,9 +114,14 @@ void PopupSelectPuzzle::InitPuzzleLevel(int type) {
   if (content) content->sizeDelta = {content->sizeDelta.x, kRowPitch * ((count - 1) / 3) + 90};
 }
 
-void PopupSelectPuzzle::ShowList() {
+void PopupSelectPuzzle::Show() {
   InitPuzzleLevel(currentType);
+  ChessPopup::Show();
+}
+
+void PopupSelectPuzzle::Show(bool initPuzzle) {
   Show();
+  if (initPuzzle) LoadLevelDontHide(0);
 }
 
 void PopupSelectPuzzle::OnButtonNext() {

@@ -45,7 +45,9 @@ class PopupSelectPuzzle : public ChessPopup {
   std::vector<CompletePuzzle> completePuzzles;
 
   // Opens the browser on the chapter last chosen, its marks up to date.
-  void ShowList();
+  void Show();
+  // The same, and with `initPuzzle` the chapter's first puzzle starts on the board behind it.
+  void Show(bool initPuzzle);
   void OnButtonNext();  // the next chapter (none after the last)
   void OnButtonBack();
   void InitPuzzleLevel(int type);

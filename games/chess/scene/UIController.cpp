@@ -1,9 +1,18 @@
 // The chess screen's panels, trays and move list (see UIController.h).
 #include "games/chess/scene/UIController.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "games/chess/scene/ChessGameController.h"
+#include "games/chess/scene/ChessHomeController.h"
 #include "games/chess/scene/LocalizeImage.h"
+#include "games/chess/scene/PopupGameOption.h"
+#include "games/chess/scene/PopupMatchInfo.h"
+#include "games/chess/scene/PopupPlayCreatedPuzzle.h"
+#include "games/chess/scene/PopupPuzzleOption.h"
+#include "games/chess/scene/PopupSelectPuzzle.h"
+#include "games/chess/scene/SaveController.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -116,9 +125,69 @@ void UIController::SettingUIByGameMode(ChessGameMode mode) {
   if (btnHint) btnHint->gameObject()->SetActive(mode != ChessGameMode::PVP);
   // Player 2 reads their panel from the far side of the table.
   if (player2UI.facing) player2UI.facing->transform()->SetLocalRotation(mode == ChessGameMode::PVP ? 180.0f : 0.0f);
-  if (btnUndo) btnUndo->gameObject()->SetActive(mode != ChessGameMode::PUZZLE);
-  // The counts exist for matches against the computer and between two players only.
+  bool puzzle = mode == ChessGameMode::PUZZLE;
+  if (btnUndo1) btnUndo1->gameObject()->SetActive(!puzzle);
+  if (btnPuzzleSelect) btnPuzzleSelect->gameObject()->SetActive(puzzle);
+  // The counts exist for matches against the computer and between two players only; the puzzle button
+  // takes the match-info button's place in a puzzle.
   if (btnInfo) btnInfo->gameObject()->SetActive(mode == ChessGameMode::PVE || mode == ChessGameMode::PVP);
+}
+
+void UIController::SetUndoSide(bool player1) {
+  if (btnUndo1) btnUndo1->interactable = player1;
+  if (btnUndo2) btnUndo2->interactable = !player1;
+}
+
+void UIController::SetAutoPlay(bool on) {
+  if (autoTxt) autoTxt->text = on ? "PAUSE" : "PLAY";
+}
+
+void UIController::SetSpeedUpBtn(int speed) {
+  if (speedTxt) speedTxt->text = "x" + std::to_string(1 << std::clamp(speed + 1, 0, 2));
+}
+
+void UIController::OnButtonGameOption() {
+  if (popupGameOption && game) popupGameOption->Show(game->match.Mode());
+}
+
+void UIController::OnButtonMatchInfo() {
+  SaveController* save = SaveController::Instance.get();
+  ChessGameMode mode = game ? game->match.Mode() : ChessGameMode::NONE;
+  if (!save || !popupMatchInfo || (mode != ChessGameMode::PVE && mode != ChessGameMode::PVP)) return;
+  if (mode == ChessGameMode::PVP) {
+    popupMatchInfo->Show(SaveController::RepairStats(save->p2pStats), 0);
+    return;
+  }
+  // A damaged or short stored list must not be read past its end.
+  int level = std::clamp(home ? home->currentBotLevel : 0, 0, SaveController::kStatsEntries - 1);
+  size_t at = static_cast<size_t>(level);
+  popupMatchInfo->Show(SaveController::RepairStats(at < save->botMatchStats.size() ? save->botMatchStats[at] : ""), 1);
+}
+
+void UIController::OnButtonPuzzle() {
+  if (game && game->popupSelectPuzzle) game->popupSelectPuzzle->Show();
+}
+
+void UIController::OnButtonPlayCreatedPuzzle() {
+  if (popupPlayCreatedPuzzle && game) popupPlayCreatedPuzzle->Show(game->CheckValidPuzzle());
+}
+
+void UIController::OnButtonSavePuzzle() {
+  if (!game) return;
+  if (game->CheckNullPuzzle()) {
+    if (home) home->ShowNotice("Null puzzle!", "You can not save a null puzzle.");
+    return;
+  }
+  SaveController* save = SaveController::Instance.get();
+  if (popupSavePuzzle && save) popupSavePuzzle->Show("My_Puzzle_" + std::to_string(save->savedPuzzleCount));
+}
+
+void UIController::OnButtonLoadPuzzle() {
+  if (popupMyPuzzle) popupMyPuzzle->Show();
+}
+
+void UIController::OnButtonPuzzleOption() {
+  if (popupPuzzleOption) popupPuzzleOption->Show();
 }
 
 std::string UIController::PlayerName(bool player1) const {
@@ -156,10 +225,9 @@ void UIController::ShowTrays(const std::array<std::array<int, 5>, 2>& trays, boo
         img->gameObject()->SetActive(true);
         x += kIconStep;
       }
-      if (count > 0) {
-        x += kIconSize - kIconStep;
-        anyBefore = true;
-      }
+      // The icons of a group overlap, 15 apart; the next group starts 15 past the group's last icon, plus
+      // a gap of 30 between two groups that hold pieces.
+      if (count > 0) anyBefore = true;
     }
     for (size_t i = used; i < icons.size(); i++)
       if (icons[i]) icons[i]->gameObject()->SetActive(false);

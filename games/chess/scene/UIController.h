@@ -1,6 +1,6 @@
 // The chess screen beside the board: the two player panels with the turn highlight and their clocks,
 // the two trays of captured pieces, the sideways move list in which a tap jumps back to that position,
-// the result and FEN labels, and the mode-dependent buttons.
+// the result and FEN labels, the mode-dependent buttons and the buttons that open the in-game popups.
 #pragma once
 
 #include <array>
@@ -21,6 +21,18 @@ class Text;
 
 namespace twelve::chess {
 
+class ChessGameController;
+class ChessHomeController;
+class PopupChosePromote;
+class PopupGameOption;
+class PopupMatchInfo;
+class PopupMyPuzzle;
+class PopupPlayCreatedPuzzle;
+class PopupPuzzleOption;
+class PopupResultChess;
+class PopupSavePuzzle;
+class PopupSelectPuzzle;
+
 class UIController : public Component {
  public:
   static Ref<UIController> Instance;
@@ -40,9 +52,21 @@ class UIController : public Component {
   Ref<GameObject> notationContent;  // the strip of move rows, inside a clipping viewport
   float notationViewWidth = 660;
   Ref<GameObject> screen, playUI, watchUI, createUI;
-  Ref<Text> speedTxt, autoTxt;
-  Ref<Button> btnUndo, btnHint, btnRestart;
+  Ref<Button> btnUndo1, btnUndo2, btnHint, btnRestart;
   Ref<Button> btnInfo;  // the match-info button
+  Ref<Button> btnPuzzleSelect;  // reopens the puzzle browser during a puzzle
+  // The replay's buttons say what they do next: "PLAY" or "PAUSE", and the speed ("x1", "x2", "x4").
+  Ref<Text> autoTxt, speedTxt;
+  Ref<ChessGameController> game;
+  Ref<ChessHomeController> home;
+  Ref<PopupChosePromote> popupChosePromote;
+  Ref<PopupResultChess> popupResult, popupPuzzleResult;
+  Ref<PopupPlayCreatedPuzzle> popupPlayCreatedPuzzle;
+  Ref<PopupSavePuzzle> popupSavePuzzle;
+  Ref<PopupMyPuzzle> popupMyPuzzle;
+  Ref<PopupMatchInfo> popupMatchInfo;
+  Ref<PopupGameOption> popupGameOption;
+  Ref<PopupPuzzleOption> popupPuzzleOption;
   SpritePtr humanAvatar, computerAvatar;
   // The piece sprite of a letter ("P".."k") in the current theme.
   std::function<SpritePtr(char)> pieceSprite;
@@ -74,6 +98,22 @@ class UIController : public Component {
   void ActivePlayerUI(bool player1, bool countTime);
   void StopTimeCount(bool player1);
   void SettingUIByGameMode(ChessGameMode mode);
+  // btnUndo1 takes taps exactly when `player1`, btnUndo2 exactly when not.
+  void SetUndoSide(bool player1);
+  void SetAutoPlay(bool on);
+  // Replay speed step `speed`: -1 the normal speed, 0 twice, 1 four times as fast.
+  void SetSpeedUpBtn(int speed);
+
+  // The buttons of the game screen.
+  void OnButtonGameOption();
+  // The counts of the two-player games, or of the computer level being played; nothing in other modes.
+  void OnButtonMatchInfo();
+  void OnButtonPuzzle();
+  void OnButtonPlayCreatedPuzzle();
+  // An empty board gets the "Null puzzle!" notice; otherwise the save popup proposes "My_Puzzle_<count>".
+  void OnButtonSavePuzzle();
+  void OnButtonLoadPuzzle();
+  void OnButtonPuzzleOption();
   // The trays from the counts (tray 0 holds player 1's captures); `player1White` picks the icons' colours.
   void ShowTrays(const std::array<std::array<int, 5>, 2>& trays, bool player1White);
   // The move list from the match's texts, the current position's cell marked.

@@ -133,8 +133,12 @@ TEST_F(ChessSceneTest, TheEditorRefusesImpossiblePositionsAndSavesAndPlaysOwnPuz
   ASSERT_TRUE(harness->Tap("Eraser"));
   EXPECT_TRUE(Game()->CheckValidPuzzle());
   // A castling switch without the rook at home is dropped from the position.
+  ASSERT_TRUE(harness->Tap("ButtonPuzzleOption"));
+  harness->Seconds(0.4);
   ASSERT_TRUE(harness->Tap("SwitchWK"));
   ASSERT_TRUE(harness->Tap("SwitchWQ"));
+  ASSERT_TRUE(harness->Tap("ButtonPuzzleOptionClose"));
+  harness->Seconds(0.4);
   EXPECT_EQ(Game()->GetPuzzleFEN(), "4k3/8/8/8/8/8/8/4K2R w K - 0 1 ");
   // A board piece dragged off the board is removed.
   harness->Drag(Game()->TileScreenPoint(Sq("h1")), {700, 40}, 0.3);
