@@ -56,6 +56,7 @@ constexpr Color kSlate = Style::Rgb(0x334155);
 constexpr Color kPanel = Style::Rgb(0x1E1B4B, 0.85f);
 constexpr Color kPaletteLight = Style::Rgb(0xCBD5E1);  // behind the dark pieces of the editor's palette
 constexpr float kBoardSize = 656;  // 82 units a square
+constexpr float kBoardFramed = 680;  // with the board sprite's rim
 // Everything stays above the banner space (the lowest 115 units of the 1280).
 constexpr float kButtonsY = -468;
 
@@ -456,22 +457,25 @@ PopupLoadCachedGame* MakeLoadCachedGame(GameObject* popups) {
   return popup;
 }
 
-PopupSelectPuzzle* MakePuzzles(GameObject* popups, ChessGameController* game) {
+// The browser opens over the puzzle screen: its panel is wide and tall enough to hide the whole board
+// (`board`), which is then not drawn.
+PopupSelectPuzzle* MakePuzzles(GameObject* popups, ChessGameController* game, GameObject* board) {
   Text* title = nullptr;
-  auto* popup = PopupWithPanel<PopupSelectPuzzle>(popups, "PopupSelectPuzzle", {640, 1000}, "Mate in 2 move", &title);
+  auto* popup = PopupWithPanel<PopupSelectPuzzle>(popups, "PopupSelectPuzzle", {kBoardFramed + 12, 1000}, "Mate in 2 move", &title);
   popup->puzzleTypeTxt = title;
   popup->game = game;
+  if (board) popup->coveredBehind = board->AddComponent<CanvasGroup>();
   GameObject* panel = popup->fade.Panel.get();
   UI::RectOf(title)->anchoredPosition = {0, 350};
   UI::RectOf(title)->sizeDelta = {380, 70};
-  CloseButton(panel, "ButtonClose", popup, {270, 450});
-  UI::MakePillButton(panel, "ButtonChapterBack", "<", kViolet, {-250, 350}, {88, 88})->onClick.AddListener([popup] {
+  CloseButton(panel, "ButtonClose", popup, {290, 450});
+  UI::MakePillButton(panel, "ButtonChapterBack", "<", kViolet, {-260, 350}, {88, 88})->onClick.AddListener([popup] {
     popup->OnButtonBack();
   });
-  UI::MakePillButton(panel, "ButtonChapterNext", ">", kViolet, {250, 350}, {88, 88})->onClick.AddListener([popup] {
+  UI::MakePillButton(panel, "ButtonChapterNext", ">", kViolet, {260, 350}, {88, 88})->onClick.AddListener([popup] {
     popup->OnButtonNext();
   });
-  ScrollView grid = MakeScrollView(panel, "PuzzleGrid", {0, -90}, {600, 760});
+  ScrollView grid = MakeScrollView(panel, "PuzzleGrid", {0, -90}, {620, 760});
   popup->content = grid.content;
   // A numbered pill, 62 high to fit the grid's rows of 70, with a green tick once solved.
   popup->puzzleItem = Prefab{"PuzzleItem", [](GameObject* button) {
@@ -890,7 +894,8 @@ void BuildChessScene(Scene&) {
   home->popupMatchInfo = MakeMatchInfo(popups);
   home->popupLoadCachedGame = MakeLoadCachedGame(popups);
   home->popupSetting = MakeSetting(popups);
-  game->popupSelectPuzzle = MakePuzzles(popups, game);
+  Transform* board = ui->screen ? ui->screen->transform()->Find("ChessBoard") : nullptr;
+  game->popupSelectPuzzle = MakePuzzles(popups, game, board ? board->gameObject() : nullptr);
   home->popupHistory = MakeHistory(popups);
   home->popupMyPuzzle = MakeMyPuzzles(popups);
   home->popupPlayCreated = MakePlayCreated(popups, game, home);

@@ -12,6 +12,7 @@
 #include "platform/sdk/Sdk.h"
 #include "platform/store/Assets.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -122,6 +123,15 @@ void PopupSelectPuzzle::Show() {
 void PopupSelectPuzzle::Show(bool initPuzzle) {
   Show();
   if (initPuzzle) LoadLevelDontHide(0);
+}
+
+void PopupSelectPuzzle::LateUpdate() {
+  // Drawn again from the first frame of closing, while the panel is still opaque.
+  if (coveredBehind) coveredBehind->alpha = IsOpen() && fade.t >= 1 ? 0.0f : 1.0f;
+}
+
+void PopupSelectPuzzle::OnDisable() {
+  if (coveredBehind) coveredBehind->alpha = 1;
 }
 
 void PopupSelectPuzzle::OnButtonNext() {

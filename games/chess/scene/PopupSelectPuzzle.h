@@ -43,7 +43,12 @@ class PopupSelectPuzzle : public ChessPopup {
   int currentType = 0;
   int currentLevel = 0;
   std::vector<CompletePuzzle> completePuzzles;
+  // What the browser's opaque panel hides wholly (the board and its pieces): not drawn while the browser
+  // is fully open, so the puzzle behind it costs nothing to show.
+  Ref<CanvasGroup> coveredBehind;
 
+  void LateUpdate() override;
+  void OnDisable() override;
   // Opens the browser on the chapter last chosen, its marks up to date.
   void Show();
   // The same, and with `initPuzzle` the chapter's first puzzle starts on the board behind it.

@@ -13,6 +13,7 @@
 #include "games/chess/scene/PopupPuzzleOption.h"
 #include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/UIController.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -149,7 +150,16 @@ TEST_F(ChessScreenButtonsTest, ThePuzzleButtonsOpenTheBrowserOverAPuzzle) {
     auto placement = [](const std::string& fen) { return fen.substr(0, fen.find(' ')); };
     EXPECT_EQ(placement(Game()->match.FENHistoryList().front()), placement(puzzles->Puzzles(chapter)[0]));
     EXPECT_TRUE(Shown("ButtonPuzzleSelect"));
+    // The open browser's panel hides the whole board, which is then not drawn; closing draws it again.
+    Rect panel = UI::RectOf(puzzles->fade.Panel.get())->WorldBounds();
+    Rect board = UI::RectOf(harness->Find("ChessBoard"))->WorldBounds();
+    EXPECT_TRUE(panel.x <= board.x && panel.y <= board.y && panel.x + panel.width >= board.x + board.width &&
+                panel.y + panel.height >= board.y + board.height);
+    EXPECT_EQ(puzzles->coveredBehind->alpha, 0);
     if (chapter == 0) ASSERT_TRUE(harness->Screenshot(Shot("puzzle_browser_over_first")));
+    puzzles->Hide();
+    harness->Frames(1);
+    EXPECT_EQ(puzzles->coveredBehind->alpha, 1) << "drawn again from the first frame of closing";
     CloseAll();
   }
   // Puzzle 3 of the chapter in play: its button opens the browser and the puzzle stays as it is.
