@@ -215,7 +215,7 @@ TEST_F(ChessSceneTest, TheHintPlaysTheNativeEnginesMoveForThePlayer) {
   EXPECT_EQ(Clipboard::GetText().back(), ' ');
 }
 
-TEST_F(ChessSceneTest, TheMenuOpensThePuzzlesOverAnEmptyBoardAndTheHistoryList) {
+TEST_F(ChessSceneTest, TheMenuOpensThePuzzlesOverTheChaptersFirstPuzzleAndTheHistoryList) {
   Home()->OnButton2P(kStart);
   harness->Frames(1);
   TapMove("e2", "e4");
@@ -226,8 +226,10 @@ TEST_F(ChessSceneTest, TheMenuOpensThePuzzlesOverAnEmptyBoardAndTheHistoryList) 
   EXPECT_FALSE(Shown("HomeChess"));
   EXPECT_TRUE(Shown("PopupSelectPuzzle"));
   EXPECT_EQ(Game()->match.Mode(), ChessGameMode::PUZZLE);
-  EXPECT_FALSE(Game()->match.Started());
-  for (int t = 0; t < 64; t++) EXPECT_EQ(Game()->PieceAt(t), nullptr) << t;
+  // The puzzle screen opened empty, then the browser started its chapter's first puzzle behind itself.
+  EXPECT_TRUE(Game()->match.Started());
+  EXPECT_EQ(Game()->popupSelectPuzzle->currentLevel, 0);
+  EXPECT_EQ(Game()->match.Notations().size(), 0u) << "the two-player game's moves are gone";
   ASSERT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/screenshots/chess_puzzle_scene.png"));
 
   Home()->LoadPuzzleLevel("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 2, true);
