@@ -699,23 +699,25 @@ void MakeEditor(GameObject* screen, ChessGameController* game, UIController* ui)
           img->color = game->Brush() == brush ? kAmber : (brush >= 'a' && brush != 'x' ? kPaletteLight : kSlate);
   };
 
-  // The side to move and the castling rights are set in the option popup.
-  Button* option = UI::MakePillButton(editor, "ButtonPuzzleOption", "FIRST MOVE & CASTLING", kSlate, {0, -392}, {560, 64});
-  if (Text* label = option->gameObject()->GetComponentInChildren<Text>()) {
-    label->bestFit = true;
-    label->maxSize = Style::ButtonSize;
-    label->wrap = false;
+  // The play, save and load buttons, and the option popup with the side to move and the castling rights.
+  struct Action {
+    const char* name;
+    const char* label;
+    Color colour;
+    void (UIController::*action)();
+  } actions[] = {{"ButtonPlayPuzzle", "PLAY", kTeal, &UIController::OnButtonPlayCreatedPuzzle},
+                 {"ButtonSavePuzzle", "SAVE", kIndigo, &UIController::OnButtonSavePuzzle},
+                 {"ButtonLoadPuzzle", "LOAD", kViolet, &UIController::OnButtonLoadPuzzle},
+                 {"ButtonPuzzleOption", "OPTIONS", kAmber, &UIController::OnButtonPuzzleOption}};
+  for (int i = 0; i < 4; i++) {
+    Button* b = UI::MakePillButton(editor, actions[i].name, actions[i].label, actions[i].colour, {-255 + i * 170.0f, kButtonsY}, {150, 80});
+    if (Text* label = b->gameObject()->GetComponentInChildren<Text>()) {
+      label->bestFit = true;
+      label->maxSize = Style::ButtonSize;
+    }
+    auto action = actions[i].action;
+    b->onClick.AddListener([ui, action] { (ui->*action)(); });
   }
-  option->onClick.AddListener([ui] { ui->OnButtonPuzzleOption(); });
-  UI::MakePillButton(editor, "ButtonPlayPuzzle", "PLAY", kTeal, {-240, kButtonsY}, {200, 80})->onClick.AddListener([ui] {
-    ui->OnButtonPlayCreatedPuzzle();
-  });
-  UI::MakePillButton(editor, "ButtonSavePuzzle", "SAVE", kIndigo, {0, kButtonsY}, {200, 80})->onClick.AddListener([ui] {
-    ui->OnButtonSavePuzzle();
-  });
-  UI::MakePillButton(editor, "ButtonLoadPuzzle", "LOAD", kViolet, {240, kButtonsY}, {200, 80})->onClick.AddListener([ui] {
-    ui->OnButtonLoadPuzzle();
-  });
   editor->SetActive(false);
 }
 
