@@ -206,8 +206,9 @@ TEST_F(ChessScreenButtonsTest, TheEditorsSaveRefusesAnEmptyBoardAndProposesTheNe
   EXPECT_TRUE(SaveController::Instance->savedPuzzleList.empty()) << "nothing saved without the save button";
 }
 
-// The play popup offers play only for a playable position, and says why not otherwise; two players from
-// the editor leave the resume prompt of the next match against the computer in place.
+// The play popup offers play only for a playable position, and says why not otherwise; against the
+// computer it opens the level list even with a match cached; two players from the editor leave the
+// resume prompt of the menu's next match against the computer in place.
 TEST_F(ChessScreenButtonsTest, TheEditorsPlayOffersPlayOnlyForAPlayablePosition) {
   struct Case {
     const char* fen;
@@ -228,10 +229,24 @@ TEST_F(ChessScreenButtonsTest, TheEditorsPlayOffersPlayOnlyForAPlayablePosition)
       EXPECT_EQ(Game()->match.Mode(), ChessGameMode::CREATE_PUZZLE);
     }
   }
+  // Against the computer: the level list, not the resume prompt of a cached match.
+  Prefs::SetInt("CachedBotMatch", 1);
+  ASSERT_TRUE(harness->Tap("ButtonPlaySingle"));
+  harness->Seconds(0.4);
+  EXPECT_TRUE(Shown("PopupSelectBotLevel"));
+  EXPECT_FALSE(Shown("PopupLoadCachedGame"));
+  ASSERT_TRUE(harness->Tap("Level0"));
+  harness->Frames(2);
+  EXPECT_EQ(Game()->match.Mode(), ChessGameMode::PVE);
+  EXPECT_EQ(Game()->match.FENHistoryList().front().substr(0, 20), std::string(kKings).substr(0, 20));
+
+  OpenEditor(kKings);
+  ASSERT_TRUE(harness->Tap("ButtonPlayPuzzle"));
+  harness->Seconds(0.4);
   ASSERT_TRUE(harness->Tap("ButtonPlay2P"));
   harness->Frames(2);
   EXPECT_EQ(Game()->match.Mode(), ChessGameMode::PVP);
-  EXPECT_FALSE(Home()->fromPuzzle);
+  EXPECT_FALSE(Home()->fromPuzzle) << "the menu's next match against the computer still offers the resume";
 }
 
 // The option popup shows the editor's switches as they stand, and a switch changed there is the one the
