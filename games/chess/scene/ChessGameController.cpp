@@ -14,6 +14,7 @@
 #include "games/chess/scene/ChessSoundManager.h"
 #include "games/chess/scene/Localize.h"
 #include "games/chess/scene/LocalizeImage.h"
+#include "games/chess/scene/PopupPuzzleResult.h"
 #include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/SaveController.h"
 #include "games/chess/scene/StockfishNET.h"
@@ -775,7 +776,7 @@ void ChessGameController::PuzzleOver(int result) {
   if (ui) ui->SetResult(result == 1 ? "Solved" : "Failed");
   if (result == 1 && home) home->Congratulate(true);
   if (result == 1 && popupSelectPuzzle) popupSelectPuzzle->SaveComplete();
-  if (popupResult) popupResult->OnGameOver(result == 1 ? 1 : 0, "");
+  if (ui && ui->popupPuzzleResult) ui->popupPuzzleResult->OnGameOver(result == 1 ? 1 : 0, "");
 }
 
 void ChessGameController::SaveGameHistory(int result) {

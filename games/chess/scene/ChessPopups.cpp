@@ -69,9 +69,6 @@ void PopupResultChess::Show(int result) {
   } else if (mode == ChessGameMode::PVE) {
     entry = std::clamp(result, 0, 2);
     canNext = result == 1 && botLevelOf && botLevelOf() < ChessHomeController::kLastLevel;
-  } else if (mode == ChessGameMode::PUZZLE) {
-    entry = result == 1 ? kPuzzleSolved : kPuzzleFailed;
-    canNext = result == 1;
   }
   // Only the panel of this result shows: one left over from an earlier game of another kind would
   // otherwise stay visible under it.
@@ -94,12 +91,12 @@ void PopupResultChess::OnButtonNextLevel() {
   if (onNext) onNext();
 }
 
-void PopupResultChess::Hide() {
+void ChessResultPopup::Hide() {
   Prefs::SetInt("Rate", 1);
   fade.Hide(gameObject());
 }
 
-void PopupResultChess::Update() { fade.Step(gameObject(), Time::unscaledDeltaTime()); }
+void ChessResultPopup::Update() { fade.Step(gameObject(), Time::unscaledDeltaTime()); }
 
 void PopupSavePuzzle::Show(const std::string& name) {
   if (saveName) saveName->SetTextWithoutNotify(name);

@@ -51,15 +51,23 @@ class ChessPopup : public Component {
   void Update() override;
 };
 
-class PopupResultChess : public Result {
+// What the two result popups (a match's and a puzzle's) share: the fade, and that closing one marks the
+// player as having seen a result ("Rate" = 1: the review prompt may follow).
+class ChessResultPopup : public Result {
+ public:
+  PopupFade fade;
+  void Hide();
+  bool IsOpen() const { return gameObject()->activeSelf() && fade.showing; }
+  void Update() override;
+};
+
+class PopupResultChess : public ChessResultPopup {
  public:
   // The panels, one shown at a time: 0 draw, 1 the player won, 2 the player lost (against the computer),
-  // 3 White won, 4 Black won (two players), 5 puzzle failed, 6 puzzle solved.
-  static constexpr int kPuzzleFailed = 5, kPuzzleSolved = 6;
-  PopupFade fade;
+  // 3 White won, 4 Black won (two players).
   std::vector<Ref<GameObject>> resultList;
   Ref<Button> btnNext;
-  // The next-level (or next-puzzle) button is live: only its first tap counts.
+  // The next-level button is live: only its first tap counts.
   bool canNext = false;
   // Scene hooks: the mode of the match that ended, the computer level it was played at, and what the
   // next button starts.
@@ -69,15 +77,11 @@ class PopupResultChess : public Result {
 
   void CheckGameOver(int code, const std::string& text) override;
   // Two players: 0 draw, 1 White won, 2 Black won. Against the computer: 0 draw, 1 won, 2 lost, with the
-  // next level offered after a win below the last level. A puzzle: 0 failed, 1 solved (next offered).
+  // next level offered after a win below the last level.
   void Show(int result);
   // The entry of resultList shown, or -1.
   int ShownEntry() const;
   void OnButtonNextLevel();
-  // Closing a result marks the player as having seen one ("Rate" = 1: the review prompt may follow).
-  void Hide();
-  bool IsOpen() const { return gameObject()->activeSelf() && fade.showing; }
-  void Update() override;
 };
 
 class PopupChosePromote : public ChessPopup {

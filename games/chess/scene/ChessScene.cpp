@@ -20,6 +20,7 @@
 #include "games/chess/scene/PopupNotice.h"
 #include "games/chess/scene/PopupPlayCreatedPuzzle.h"
 #include "games/chess/scene/PopupPuzzleOption.h"
+#include "games/chess/scene/PopupPuzzleResult.h"
 #include "games/chess/scene/PopupSetting.h"
 #include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/SaveController.h"
@@ -264,13 +265,34 @@ PopupSelectBotLevel* MakeLevels(GameObject* popups) {
   return popup;
 }
 
-PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
-  PopupFrame::Parts parts = PopupFrame::Make(popups, "PopupResultChess");
-  auto* popup = parts.root->AddComponent<PopupResultChess>();
+// A result popup's frame: the backdrop and the panel, with no title (each result panel brings its own).
+template <class P>
+P* ResultFrame(GameObject* popups, const std::string& name, Vec2 size) {
+  PopupFrame::Parts parts = PopupFrame::Make(popups, name);
+  auto* popup = parts.root->AddComponent<P>();
   popup->fade.Group = parts.group;
   popup->fade.Background = Backdrop(parts);
-  GameObject* panel = Panel(parts.root, "Panel", {}, {600, 640}, Style::PanelFill);
-  popup->fade.Panel = panel;
+  popup->fade.Panel = Panel(parts.root, "Panel", {}, size, Style::PanelFill);
+  PopupFrame::RaiseBlocker(parts.che);
+  parts.root->SetActive(false);
+  return popup;
+}
+
+// One result's panel: a badge with its picture, the title and a line under it, hidden until shown.
+GameObject* ResultEntry(GameObject* panel, const std::string& name, const char* icon, const char* title,
+                        const char* line, Color accent, float top) {
+  GameObject* entry = UI::MakeStretched(panel, name);
+  Image* badge = UI::MakeImage(entry, "Badge", Style::CircleSprite(), {0, top}, {130, 130}, accent);
+  UI::MakeImage(badge->gameObject(), "Icon", UI::Icon(icon, 96), {}, {84, 84});
+  UI::MakeNamedLabel(entry, "Title", title, {0, top - 105}, {540, 80}, Style::TitleSize, Style::TextOnLight, true);
+  UI::MakeNamedLabel(entry, "Line", line, {0, top - 165}, {540, 50}, Style::BodySize, Style::TextOnLight, false);
+  entry->SetActive(false);
+  return entry;
+}
+
+PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
+  auto* popup = ResultFrame<PopupResultChess>(popups, "PopupResultChess", {600, 640});
+  GameObject* panel = popup->fade.Panel.get();
   // One panel per result, in the order the popup indexes them.
   struct Entry {
     const char* icon;
@@ -283,29 +305,15 @@ PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, Ches
       {"chess/ui/lose.svg", "YOU LOSE", "The computer won this time", kRose},
       {"chess/ui/win.svg", "WHITE WINS", "White gave checkmate", kTeal},
       {"chess/ui/win.svg", "BLACK WINS", "Black gave checkmate", kViolet},
-      {"chess/ui/lose.svg", "PUZZLE FAILED", "No mate within the moves", kRose},
-      {"chess/ui/win.svg", "PUZZLE SOLVED", "Checkmate!", kTeal},
   };
-  for (size_t k = 0; k < std::size(entries); k++) {
-    GameObject* entry = UI::MakeStretched(panel, "Result" + std::to_string(k));
-    Image* badge = UI::MakeImage(entry, "Badge", Style::CircleSprite(), {0, 215}, {130, 130}, entries[k].accent);
-    UI::MakeImage(badge->gameObject(), "Icon", UI::Icon(entries[k].icon, 96), {}, {84, 84});
-    UI::MakeNamedLabel(entry, "Title", entries[k].title, {0, 110}, {540, 80}, Style::TitleSize, Style::TextOnLight, true);
-    UI::MakeNamedLabel(entry, "Line", entries[k].line, {0, 50}, {540, 50}, Style::BodySize, Style::TextOnLight, false);
-    entry->SetActive(false);
-    popup->resultList.push_back(entry);
-  }
+  for (size_t k = 0; k < std::size(entries); k++)
+    popup->resultList.push_back(ResultEntry(panel, "Result" + std::to_string(k), entries[k].icon, entries[k].title,
+                                            entries[k].line, entries[k].accent, 215));
   popup->btnNext = UI::MakePillButton(panel, "ButtonNext", "NEXT", kTeal, {0, -40}, {420, 90});
   popup->btnNext->onClick.AddListener([popup] { popup->OnButtonNextLevel(); });
   popup->modeOf = [game] { return game->match.Mode(); };
   popup->botLevelOf = [home] { return home->currentBotLevel; };
-  popup->onNext = [home, game] {
-    if (game->match.Mode() == ChessGameMode::PUZZLE) {
-      if (game->popupSelectPuzzle) game->popupSelectPuzzle->StartNextLevel();
-    } else {
-      home->OnButtonNextBotLevel();
-    }
-  };
+  popup->onNext = [home] { home->OnButtonNextBotLevel(); };
   UI::MakePillButton(panel, "ButtonRestart", "PLAY AGAIN", kIndigo, {0, -145}, {420, 90})->onClick.AddListener([popup, game] {
     popup->Hide();
     game->Restart();
@@ -314,8 +322,22 @@ PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, Ches
     popup->Hide();
     home->BackToHome();
   });
-  PopupFrame::RaiseBlocker(parts.che);
-  parts.root->SetActive(false);
+  return popup;
+}
+
+// The end of a puzzle: solved or failed, then the same puzzle again or the next one of the chapter.
+PopupPuzzleResult* MakePuzzleResult(GameObject* popups, PopupSelectPuzzle* browser) {
+  auto* popup = ResultFrame<PopupPuzzleResult>(popups, "PopupPuzzleResult", {600, 560});
+  GameObject* panel = popup->fade.Panel.get();
+  popup->browser = browser;
+  popup->win = ResultEntry(panel, "PuzzleSolved", "chess/ui/win.svg", "PUZZLE SOLVED", "Checkmate!", kTeal, 175);
+  popup->lose = ResultEntry(panel, "PuzzleFailed", "chess/ui/lose.svg", "PUZZLE FAILED", "No mate within the moves", kRose, 175);
+  UI::MakePillButton(panel, "ButtonPuzzleNext", "NEXT PUZZLE", kTeal, {0, -95}, {420, 90})->onClick.AddListener([popup] {
+    popup->OnButtonNext();
+  });
+  UI::MakePillButton(panel, "ButtonPuzzleRestart", "TRY AGAIN", kIndigo, {0, -200}, {420, 90})->onClick.AddListener([popup] {
+    popup->OnButtonReStart();
+  });
   return popup;
 }
 
@@ -904,8 +926,8 @@ void BuildChessScene(Scene&) {
   home->popupSavePuzzle = MakeSavePuzzle(popups, game);
   ui->popupPuzzleOption = MakePuzzleOption(popups, game);
   ui->popupChosePromote = game->popupChosePromote;
-  // Puzzles end on the same result popup, with their own titles and buttons.
-  ui->popupResult = ui->popupPuzzleResult = game->popupResult;
+  ui->popupResult = game->popupResult;
+  ui->popupPuzzleResult = MakePuzzleResult(popups, game->popupSelectPuzzle.get());
   ui->popupMatchInfo = home->popupMatchInfo;
   ui->popupMyPuzzle = home->popupMyPuzzle;
   ui->popupPlayCreatedPuzzle = home->popupPlayCreated;

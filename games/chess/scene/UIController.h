@@ -29,6 +29,7 @@ class PopupMatchInfo;
 class PopupMyPuzzle;
 class PopupPlayCreatedPuzzle;
 class PopupPuzzleOption;
+class PopupPuzzleResult;
 class PopupResultChess;
 class PopupSavePuzzle;
 class PopupSelectPuzzle;
@@ -60,7 +61,8 @@ class UIController : public Component {
   Ref<ChessGameController> game;
   Ref<ChessHomeController> home;
   Ref<PopupChosePromote> popupChosePromote;
-  Ref<PopupResultChess> popupResult, popupPuzzleResult;
+  Ref<PopupResultChess> popupResult;
+  Ref<PopupPuzzleResult> popupPuzzleResult;
   Ref<PopupPlayCreatedPuzzle> popupPlayCreatedPuzzle;
   Ref<PopupSavePuzzle> popupSavePuzzle;
   Ref<PopupMyPuzzle> popupMyPuzzle;

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "games/chess/scene/ChessPopups.h"
+#include "games/chess/scene/PopupPuzzleResult.h"
 #include "games/chess/scene/PopupSelectPuzzle.h"
 #include "games/chess/scene/StockfishNET.h"
 #include "games/chess/scene/UIController.h"
@@ -21,7 +22,7 @@ constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQ
 TEST_F(ChessSceneTest, TheResultPopupShowsThePanelOfItsModeAndOffersTheNextLevelOnce) {
   PopupResultChess* popup = Game()->popupResult.get();
   ASSERT_TRUE(popup);
-  ASSERT_EQ(popup->resultList.size(), 7u);
+  ASSERT_EQ(popup->resultList.size(), 5u);
   struct Case {
     ChessGameMode mode;
     int level, result, entry;
@@ -31,8 +32,6 @@ TEST_F(ChessSceneTest, TheResultPopupShowsThePanelOfItsModeAndOffersTheNextLevel
       {ChessGameMode::PVP, 0, 2, 4, false},  {ChessGameMode::PVE, 5, 0, 0, false},
       {ChessGameMode::PVE, 5, 1, 1, true},   {ChessGameMode::PVE, 19, 1, 1, true},
       {ChessGameMode::PVE, 20, 1, 1, false}, {ChessGameMode::PVE, 5, 2, 2, false},
-      {ChessGameMode::PUZZLE, 0, 1, PopupResultChess::kPuzzleSolved, true},
-      {ChessGameMode::PUZZLE, 0, 0, PopupResultChess::kPuzzleFailed, false},
   };
   for (const Case& c : cases) {
     // The two-player Black win first: its panel must not stay under a later result of another kind.
@@ -61,6 +60,47 @@ TEST_F(ChessSceneTest, TheResultPopupShowsThePanelOfItsModeAndOffersTheNextLevel
   EXPECT_EQ(Home()->currentBotLevel, 4);
   EXPECT_TRUE(Game()->match.Started());
   EXPECT_EQ(Game()->match.Mode(), ChessGameMode::PVE);
+}
+
+// A puzzle ends on its own popup: the solved or the failed panel, then restart plays the same position
+// again and next the chapter's following puzzle, solved or not; next after the chapter's last only closes.
+TEST_F(ChessSceneTest, ThePuzzleResultRestartsThePuzzleOrGoesOnToTheNextOne) {
+  PopupPuzzleResult* popup = Game()->ui->popupPuzzleResult.get();
+  PopupSelectPuzzle* puzzles = Game()->popupSelectPuzzle.get();
+  ASSERT_TRUE(popup && puzzles);
+  int last = puzzles->Amount(0) - 1;
+  ASSERT_GT(last, 3);
+  struct Case {
+    int level, result;
+    const char* button;
+    int levelAfter;
+    bool starts;
+  } cases[] = {
+      {3, 0, "ButtonPuzzleRestart", 3, true}, {3, 0, "ButtonPuzzleNext", 4, true},
+      {3, 1, "ButtonPuzzleRestart", 3, true}, {3, 1, "ButtonPuzzleNext", 4, true},
+      {last, 1, "ButtonPuzzleNext", last, false}, {last, 0, "ButtonPuzzleNext", last, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.result) + " " + c.button);
+    puzzles->LoadLevelDontHide(c.level);
+    harness->Frames(1);
+    Game()->match.Stop();  // the puzzle is over
+    popup->CheckGameOver(c.result, "");
+    harness->Seconds(0.4);
+    EXPECT_TRUE(Shown("PopupPuzzleResult"));
+    EXPECT_FALSE(Shown("PopupResultChess"));
+    EXPECT_EQ(Shown("PuzzleSolved"), c.result != 0);
+    EXPECT_EQ(Shown("PuzzleFailed"), c.result == 0);
+    if (&c == &cases[0])
+      ASSERT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/screenshots/chess_puzzle_failed.png"));
+    ASSERT_TRUE(harness->Tap(c.button));
+    ASSERT_TRUE(harness->Tap(c.button));  // a second tap while it fades starts nothing more
+    harness->Seconds(0.4);
+    EXPECT_FALSE(Shown("PopupPuzzleResult"));
+    EXPECT_EQ(puzzles->currentLevel, c.levelAfter);
+    EXPECT_EQ(Game()->match.Started(), c.starts);
+    EXPECT_EQ(Game()->FEN, puzzles->Puzzles(0)[c.levelAfter]);
+  }
 }
 
 TEST_F(ChessSceneTest, AReplayStartsPausedAtTheFirstSpeedWithoutTheLastGamesMoves) {

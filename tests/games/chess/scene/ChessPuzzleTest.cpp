@@ -78,13 +78,13 @@ TEST_F(ChessSceneTest, APuzzleSolvedIsMarkedAndAWrongMoveFailsIt) {
   }
   EXPECT_FALSE(Game()->match.Started());
   harness->Seconds(2.5);
-  EXPECT_TRUE(Shown("PopupResultChess"));
+  EXPECT_TRUE(Shown("PopupPuzzleResult"));
   auto* puzzles = Game()->popupSelectPuzzle.get();
   EXPECT_TRUE(puzzles->IsComplete(0, 0));
   EXPECT_EQ(Prefs::GetString("PuzzleComplete2", ""), "0|") << "mate in 2";
 
   // The next one, with a quiet move twice: the limit of two moves fails it.
-  ASSERT_TRUE(harness->Tap("ButtonNext"));
+  ASSERT_TRUE(harness->Tap("ButtonPuzzleNext"));
   harness->Frames(2);
   ASSERT_EQ(puzzles->currentLevel, 1);
   for (int move = 0; move < 2 && Game()->match.Started(); move++) {
