@@ -27,6 +27,7 @@ Ref<UIController> UIController::Instance;
 
 namespace {
 constexpr float kRowWidth = 250;
+constexpr float kCellHeight = 44;
 constexpr float kIconSize = 34;
 constexpr float kIconStep = 15;
 constexpr float kGroupGap = 30;
@@ -251,6 +252,15 @@ void UIController::ShowNotation(const ChessMatch& match) {
     for (int col = 0; col < 2; col++) {
       Button* cell = UI::MakeButton(row, "", kCell, {100, 44});
       cell->gameObject()->name = col == 0 ? "White" : "Black";
+      // The button keeps the minimum touch height (the strip's mask trims it); the pill it shows fits
+      // inside the strip, so no cell is drawn cut at its top and bottom.
+      Image* hit = cell->gameObject()->GetComponent<Image>();
+      hit->color = Color(0, 0, 0, 0);
+      Image* face = UI::MakeImage(cell->gameObject(), "Face", Style::PillSprite(kCellHeight), {}, {96, kCellHeight}, kCell);
+      face->type = Image::Type::Sliced;
+      face->preserveAspect = false;
+      face->transform()->SetAsFirstSibling();
+      cell->targetGraphic = Ref<Graphic>(face);
       if (Text* label = cell->gameObject()->GetComponentInChildren<Text>()) {
         label->fontSize = Style::SmallSize + 2;
         label->bestFit = true;
@@ -281,7 +291,8 @@ void UIController::ShowNotation(const ChessMatch& match) {
     cellObject->SetActive(true);
     Button* cell = cellObject->GetComponent<Button>();
     if (Text* label = cellObject->GetComponentInChildren<Text>()) label->text = notes[ply];
-    if (Image* img = cellObject->GetComponent<Image>()) img->color = ply == shownPly ? kCellFocus : kCell;
+    if (Transform* face = cellObject->transform()->Find("Face"))
+      if (Image* img = face->gameObject()->GetComponent<Image>()) img->color = ply == shownPly ? kCellFocus : kCell;
     cell->onClick.RemoveAllListeners();
     cell->onClick.AddListener([this, ply] {
       if (onSelectPly) onSelectPly(ply + 1);
