@@ -515,9 +515,9 @@ bool ChessGameController::ValidatePieceMove(int from, int to, bool byComputer, i
     return false;
   }
   if (ChessRules::IsPromotion(match.Table(), from, to) && promotion < 2) {
-    if (!byComputer && popupChosePromote) {
+    if (!byComputer && ui && ui->popupChosePromote) {
       pendingPromotion_ = std::make_pair(from, to);
-      popupChosePromote->Show(from, to, match.Table().isBlack, [this](char c) { return PieceSprite(c); });
+      ui->ShowPromote(from, to, match.Table().isBlack);
       return true;
     }
     promotion = 5;

@@ -6,6 +6,7 @@
 
 #include "games/chess/scene/ChessGameController.h"
 #include "games/chess/scene/ChessHomeController.h"
+#include "games/chess/scene/ChessPopups.h"
 #include "games/chess/scene/LocalizeImage.h"
 #include "games/chess/scene/PopupGameOption.h"
 #include "games/chess/scene/PopupMatchInfo.h"
@@ -137,6 +138,10 @@ void UIController::SettingUIByGameMode(ChessGameMode mode) {
 void UIController::SetUndoSide(bool player1) {
   if (btnUndo1) btnUndo1->interactable = player1;
   if (btnUndo2) btnUndo2->interactable = !player1;
+}
+
+void UIController::ShowPromote(int current, int target, bool isBlack) {
+  if (popupChosePromote) popupChosePromote->Show(current, target, isBlack, pieceSprite);
 }
 
 void UIController::SetAutoPlay(bool on) {

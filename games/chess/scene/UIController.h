@@ -102,6 +102,8 @@ class UIController : public Component {
   void SettingUIByGameMode(ChessGameMode mode);
   // btnUndo1 takes taps exactly when `player1`, btnUndo2 exactly when not.
   void SetUndoSide(bool player1);
+  // The promotion chooser for the pawn going from `current` to `target`, with the pieces of its colour.
+  void ShowPromote(int current, int target, bool isBlack);
   void SetAutoPlay(bool on);
   // Replay speed step `speed`: -1 the normal speed, 0 twice, 1 four times as fast.
   void SetSpeedUpBtn(int speed);

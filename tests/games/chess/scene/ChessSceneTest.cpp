@@ -187,6 +187,48 @@ TEST_F(ChessSceneTest, AFinishedGameIsInTheHistoryAndReplays) {
   ASSERT_TRUE(harness->Screenshot(Shot("replay")));
 }
 
+// The screen opens the promotion chooser with the promoting side's pieces; the piece chosen is played
+// when the match asked for the choice.
+TEST_F(ChessSceneTest, TheScreenOpensThePromotionChooserWithThePromotingSidesPieces) {
+  struct Case {
+    const char* fen;
+    const char *from, *to;
+    bool black;
+    const char* letters;
+    char piece;
+  } cases[] = {
+      // A pawn each besides, so the bishop leaves enough to play on.
+      {"k7/4P2p/8/8/8/8/7P/K7 w - - 0 1", "e7", "e8", false, "NBRQ", 'B'},
+      {"k7/7p/8/8/8/8/4p2P/K7 b - - 0 1", "e2", "e1", true, "nbrq", 'b'},
+  };
+  UIController* ui = Game()->ui.get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fen);
+    Home()->OnButton2P(c.fen);
+    harness->Frames(2);
+    // The match opens it through the screen when the pawn reaches the last rank.
+    TapMove(c.from, c.to);
+    harness->Seconds(0.4);
+    ASSERT_TRUE(Shown("PopupChosePromote"));
+    const auto& choices = ui->popupChosePromote->choices;
+    ASSERT_EQ(choices.size(), 4u);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(choices[i]->sprite, Game()->PieceSprite(c.letters[i])) << c.letters[i];
+    ASSERT_TRUE(harness->Tap("Promote3"));
+    harness->Seconds(0.4);
+    EXPECT_EQ(Game()->match.Table().At(Sq(c.to)), c.piece);
+    EXPECT_EQ(Game()->match.Table().At(Sq(c.from)), kEmpty);
+    // Opened without a promotion under way, it shows the same pieces, and its choice plays nothing.
+    std::string before = Game()->match.Table().Fen();
+    ui->ShowPromote(Sq(c.from), Sq(c.to), c.black);
+    harness->Seconds(0.4);
+    ASSERT_TRUE(Shown("PopupChosePromote"));
+    for (int i = 0; i < 4; i++) EXPECT_EQ(choices[i]->sprite, Game()->PieceSprite(c.letters[i])) << c.letters[i];
+    ASSERT_TRUE(harness->Tap("Promote4"));
+    harness->Seconds(0.4);
+    EXPECT_EQ(Game()->match.Table().Fen(), before);
+  }
+}
+
 TEST_F(ChessSceneTest, ThePromotionChooserThePopupsAndTheThemes) {
   Home()->OnButton2P("k7/4P3/8/8/8/8/7p/K7 w - - 0 1");
   harness->Frames(2);
