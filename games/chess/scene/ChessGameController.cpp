@@ -330,6 +330,7 @@ void ChessGameController::ShowStartUI(const std::string& player1, const std::str
   ui->SettingUIByGameMode(match.Mode());
   Trace("init UI\n");
   ui->InitPlayerInfo(player1, player2, botMode);
+  ui->SetupEatedUI(match.PlayerColor() == 0);
   Trace("init player info\n");
   ui->ActivePlayerUI(match.PlayerTurn(), false);
   Trace("active player info\n");
@@ -530,6 +531,9 @@ bool ChessGameController::ValidatePieceMove(int from, int to, bool byComputer, i
     return false;
   }
   selected_ = -1;
+  // Who may take the move back: in two-player games its mover; against the computer the player, once the
+  // computer has answered.
+  if (ui) ui->SetUndoSide(match.Mode() == ChessGameMode::PVP ? player1 : !player1);
   bool promoted = out->move.kind == MoveKind::Promotion;
   if (promoted && ui) ui->SetDebugText("Start Promote");
   Mirror(out->move);
@@ -732,8 +736,17 @@ void ChessGameController::OnButtonHelp() {
 void ChessGameController::OnButtonUndoMove() {
   if (ComputerBusy() || pendingPromotion_ || !match.Undo()) return;
   InitCustomGameStage(match.FENHistoryList()[match.CurrentIndex()], currentPlayerColor == 0);
+  ShowPastPosition();
+}
+
+void ChessGameController::ShowPastPosition() {
   selected_ = -1;
+  // In two-player games the one who made the move that led here may take it back; against the computer
+  // the player's undo waits for the computer's next move.
+  if (ui && match.Mode() == ChessGameMode::PVP) ui->SetUndoSide(!match.PlayerTurn());
+  else if (ui && match.PlayerTurn()) ui->SetUndoSide(false);
   RefreshBoard();
+  // A position with the computer to move lets it move (AfterPly asks for it).
   AfterPly({}, false);
 }
 
@@ -744,10 +757,7 @@ void ChessGameController::LoadPastMove(int moveId) {
   if (!game || (!match.Started() && !match.Over()) || ComputerBusy() || pendingPromotion_ || !match.LoadPastMove(moveId))
     return;
   InitCustomGameStage(match.FENHistoryList()[moveId], currentPlayerColor == 0);
-  selected_ = -1;
-  RefreshBoard();
-  // A position with the computer to move lets it move (AfterPly asks for it).
-  AfterPly({}, false);
+  ShowPastPosition();
 }
 
 // ---- the end of a game ----

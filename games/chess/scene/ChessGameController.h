@@ -166,6 +166,8 @@ class ChessGameController : public Component {
 
  private:
   void RefreshBoard();
+  // The board at the position an undo or a jump went back to, the undo buttons set for it.
+  void ShowPastPosition();
   // The legal targets of the piece on `from`, each marked with HighlightValidMove.
   void ShowTargets(int from);
   // A legal-target mark on the tile: a hidden one of the pool, or a new one when all are in use.

@@ -743,6 +743,20 @@ void MakeEditor(GameObject* screen, ChessGameController* game, UIController* ui)
   editor->SetActive(false);
 }
 
+// The top bars, between the two pairs of round buttons (their inner edges at 152 either side): the title
+// and the result line, or in two-player games player 2's undo, turned to face them.
+void MakeTopBars(GameObject* screen, ChessGameController* game, UIController* ui) {
+  GameObject* pve = UI::MakeObject(screen, "PveTopUI", {0, 574}, {290, 96});
+  ui->pveTopUI = pve;
+  ui->titleTxt = ThemedText(Label(pve, "CHESS", {0, 20}, {290, 56}, Style::HeaderSize, Style::TextOnDark, true), kTitleText);
+  ui->resultTxt = ThemedText(Label(pve, "", {0, -26}, {290, 40}, Style::BodySize, kAmber, true), kResultText);
+  GameObject* pvp = UI::MakeObject(screen, "PvpTopUI", {0, 574}, {290, 96});
+  ui->pvpTopUI = pvp;
+  ui->btnUndo2 = UI::MakePillButton(pvp, "ButtonUndo2", "UNDO", kIndigo, {}, {200, 80});
+  ui->btnUndo2->onClick.AddListener([game] { game->OnButtonUndoMove(); });
+  pvp->SetActive(false);
+}
+
 void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeController* home, UIController* ui) {
   GameObject* screen = UI::MakeStretched(safe, "GameChess");
   ui->screen = screen;
@@ -761,9 +775,7 @@ void MakeGameScreen(GameObject* safe, ChessGameController* game, ChessHomeContro
   IconButton(screen, "ButtonSetting", "common/icons/settings.svg", kIndigo, {300, 574})->onClick.AddListener([home] {
     home->OnButtonSetting();
   });
-  // Between the two pairs of buttons (their inner edges at 152 either side).
-  ui->titleTxt = ThemedText(Label(screen, "CHESS", {0, 594}, {290, 56}, Style::HeaderSize, Style::TextOnDark, true), kTitleText);
-  ui->resultTxt = ThemedText(Label(screen, "", {0, 548}, {290, 40}, Style::BodySize, kAmber, true), kResultText);
+  MakeTopBars(screen, game, ui);
   MakePlayerPanel(screen, "Player2", 468, ui->player2UI);
   game->BuildBoard(screen, kBoardSize, {0, 80});
   MakePlayerPanel(screen, "Player1", -306, ui->player1UI);

@@ -124,9 +124,13 @@ void UIController::SettingUIByGameMode(ChessGameMode mode) {
     if (info->Group) info->Group->gameObject()->SetActive(!editor);
   if (notationContent && notationContent->transform()->parent())
     notationContent->transform()->parent()->gameObject()->SetActive(!editor);
-  if (btnHint) btnHint->gameObject()->SetActive(mode != ChessGameMode::PVP);
-  // Player 2 reads their panel from the far side of the table.
-  if (player2UI.facing) player2UI.facing->transform()->SetLocalRotation(mode == ChessGameMode::PVP ? 180.0f : 0.0f);
+  bool pvp = mode == ChessGameMode::PVP;
+  if (btnHint) btnHint->gameObject()->SetActive(!pvp);
+  if (pveTopUI) pveTopUI->SetActive(!pvp);
+  if (pvpTopUI) pvpTopUI->SetActive(pvp);
+  // Player 2 reads their panel and their bar from the far side of the table.
+  for (GameObject* across : {player2UI.facing.get(), pvpTopUI.get()})
+    if (across) across->transform()->SetLocalRotation(pvp ? 180.0f : 0.0f);
   bool puzzle = mode == ChessGameMode::PUZZLE;
   if (btnUndo1) btnUndo1->gameObject()->SetActive(!puzzle);
   if (btnPuzzleSelect) btnPuzzleSelect->gameObject()->SetActive(puzzle);
@@ -142,6 +146,12 @@ void UIController::SetUndoSide(bool player1) {
 
 void UIController::ShowPromote(int current, int target, bool isBlack) {
   if (popupChosePromote) popupChosePromote->Show(current, target, isBlack, pieceSprite);
+}
+
+void UIController::SetupEatedUI(bool player1White) {
+  for (Button* undo : {btnUndo1.get(), btnUndo2.get()})
+    if (undo) undo->interactable = false;
+  ShowTrays({}, player1White);
 }
 
 void UIController::SetAutoPlay(bool on) {

@@ -53,6 +53,9 @@ class UIController : public Component {
   Ref<GameObject> notationContent;  // the strip of move rows, inside a clipping viewport
   float notationViewWidth = 660;
   Ref<GameObject> screen, playUI, watchUI, createUI;
+  // The top bars: the title and result against the computer (and in every mode but two players), and in
+  // two-player games player 2's, turned to face them across the table, with their own undo button.
+  Ref<GameObject> pveTopUI, pvpTopUI;
   Ref<Button> btnUndo1, btnUndo2, btnHint, btnRestart;
   Ref<Button> btnInfo;  // the match-info button
   Ref<Button> btnPuzzleSelect;  // reopens the puzzle browser during a puzzle
@@ -102,6 +105,8 @@ class UIController : public Component {
   void SettingUIByGameMode(ChessGameMode mode);
   // btnUndo1 takes taps exactly when `player1`, btnUndo2 exactly when not.
   void SetUndoSide(bool player1);
+  // A start: nothing to take back yet, so neither undo button takes taps; the trays are empty.
+  void SetupEatedUI(bool player1White);
   // The promotion chooser for the pawn going from `current` to `target`, with the pieces of its colour.
   void ShowPromote(int current, int target, bool isBlack);
   void SetAutoPlay(bool on);

@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Style.h"
+#include "platform/ui/Button.h"
 #include "tests/games/chess/scene/ChessSceneFixture.h"
 
 namespace twelve::chess::test {
@@ -97,16 +98,30 @@ TEST_F(ChessSceneTest, TwoPlayersUndoOnePlyAndTheMoveListJumps) {
   harness->Frames(2);
   ASSERT_EQ(Game()->match.Mode(), ChessGameMode::PVP);
   EXPECT_FALSE(Shown("ButtonHint"));
-  TapMove("e2", "e4");
-  TapMove("e7", "e5");
-  TapMove("g1", "f3");
-  EXPECT_EQ(Game()->match.Notations(), (std::vector<std::string>{"e4", "e5", "Nf3"}));
-  ASSERT_TRUE(harness->Screenshot(Shot("two_players")));
-  ASSERT_TRUE(harness->Tap("ButtonUndo"));
-  EXPECT_EQ(Game()->match.Notations().size(), 2u);
-  EXPECT_FALSE(Game()->match.Table().isBlack);
-  ASSERT_TRUE(harness->Tap("ButtonUndo"));
-  EXPECT_EQ(Game()->match.Notations().size(), 1u);
+  // Each player has an undo button, which takes taps while that player made the last move.
+  UIController* ui = Game()->ui.get();
+  struct Step {
+    std::function<void()> act;
+    size_t moves;
+    bool undo1, undo2;
+  } steps[] = {
+      {[] {}, 0, false, false},
+      {[&] { TapMove("e2", "e4"); }, 1, true, false},
+      {[&] { TapMove("e7", "e5"); }, 2, false, true},
+      {[&] { TapMove("g1", "f3"); }, 3, true, false},
+      {[&] { ASSERT_TRUE(harness->Tap("ButtonUndo")); }, 2, false, true},
+      {[&] { ASSERT_TRUE(harness->Tap("ButtonUndo")); }, 2, false, true},
+      {[&] { ASSERT_TRUE(harness->Tap("ButtonUndo2")); }, 1, true, false},
+  };
+  for (size_t i = 0; i < std::size(steps); i++) {
+    SCOPED_TRACE(i);
+    steps[i].act();
+    EXPECT_EQ(Game()->match.Notations().size(), steps[i].moves);
+    EXPECT_EQ(ui->btnUndo1->interactable, steps[i].undo1);
+    EXPECT_EQ(ui->btnUndo2->interactable, steps[i].undo2);
+    if (i == 3) ASSERT_TRUE(harness->Screenshot(Shot("two_players")));
+  }
+  EXPECT_EQ(Game()->match.Notations(), (std::vector<std::string>{"e4"}));
   // A tap on e4 in the move list shows the position after it; a move there replaces the rest.
   TapMove("d7", "d5");
   GameObject* row = harness->Find("Row0");
@@ -289,6 +304,12 @@ TEST_F(ChessSceneTest, AJumpToAPositionWithTheComputerToMoveLetsItMoveAndUndoWai
   ASSERT_TRUE(WaitForPlayerTurn(12));
   EXPECT_EQ(Game()->match.Notations().size(), 2u) << "the computer's move replaced the rest of the game";
   EXPECT_EQ(Game()->match.Notations()[0], "e4");
+  // The player's undo takes taps once the computer has answered, and waits for its next answer after one.
+  Button* undo = Game()->ui->btnUndo1.get();
+  EXPECT_TRUE(undo->interactable);
+  ASSERT_TRUE(harness->Tap("ButtonUndo"));
+  EXPECT_TRUE(Game()->match.Notations().empty());
+  EXPECT_FALSE(undo->interactable);
 }
 
 // Two players sit across the table: player 2's panel and Black's pieces face the far side, and only there.

@@ -80,17 +80,18 @@ TEST_F(ChessScreenButtonsTest, EachModeShowsItsButtonsAndMatchInfoItsCounts) {
   save->botMatchStats[3] = "4|5|6";
   PopupMatchInfo* info = Ui()->popupMatchInfo.get();
   ASSERT_TRUE(info);
+  // pvpTop: player 2's bar with their undo, turned to face them; pveTop (the title and result) otherwise.
   struct Expect {
-    bool info, puzzle, undo;
+    bool info, puzzle, undo, pvpTop;
     const char* draws;  // nullptr: match info opens nothing
     const char* winText;
   };
   std::map<ChessGameMode, Expect> expected = {
-      {ChessGameMode::PVE, {true, false, true, "4", "WON"}},
-      {ChessGameMode::PVP, {true, false, true, "1", "WHITE WON"}},
-      {ChessGameMode::PUZZLE, {false, true, false, nullptr, ""}},
-      {ChessGameMode::CREATE_PUZZLE, {false, false, false, nullptr, ""}},
-      {ChessGameMode::WATCH, {false, false, false, nullptr, ""}},
+      {ChessGameMode::PVE, {true, false, true, false, "4", "WON"}},
+      {ChessGameMode::PVP, {true, false, true, true, "1", "WHITE WON"}},
+      {ChessGameMode::PUZZLE, {false, true, false, false, nullptr, ""}},
+      {ChessGameMode::CREATE_PUZZLE, {false, false, false, false, nullptr, ""}},
+      {ChessGameMode::WATCH, {false, false, false, false, nullptr, ""}},
   };
   for (const ModeCase& c : Modes()) {
     SCOPED_TRACE(c.name);
@@ -101,6 +102,11 @@ TEST_F(ChessScreenButtonsTest, EachModeShowsItsButtonsAndMatchInfoItsCounts) {
     EXPECT_EQ(Shown("ButtonInfo"), e.info);
     EXPECT_EQ(Shown("ButtonPuzzleSelect"), e.puzzle);
     EXPECT_EQ(Shown("ButtonUndo"), e.undo);
+    EXPECT_EQ(Shown("PvpTopUI"), e.pvpTop);
+    EXPECT_EQ(Shown("ButtonUndo2"), e.pvpTop);
+    EXPECT_EQ(Shown("PveTopUI"), !e.pvpTop);
+    EXPECT_EQ(Ui()->pvpTopUI->transform()->localEulerAngles.z, e.pvpTop ? 180.0f : 0.0f);
+    EXPECT_EQ(Ui()->player2UI.facing->transform()->localEulerAngles.z, e.pvpTop ? 180.0f : 0.0f);
     Ui()->OnButtonMatchInfo();
     harness->Seconds(0.4);
     EXPECT_EQ(Shown("PopupMatchInfo"), e.draws != nullptr);

@@ -184,7 +184,7 @@ TEST_F(ChessThemeTest, ChoosingAThemeReloadsTheBoardAndItsMarks) {
     }
   }
   Reopen();
-  Home()->OnButton2P(kStartFen);
+  Home()->OnButtonLevel(0, false);  // a mode with the title on show
   harness->Frames(2);
   EXPECT_EQ(Localize::Theme, 2) << "read again from the store";
   EXPECT_EQ(Game()->ui->titleTxt->color, Localize::Instance->ListColors[2].Color[0]);
