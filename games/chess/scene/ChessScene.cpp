@@ -855,6 +855,8 @@ void MakeMenu(GameObject* safe, ChessHomeController* home) {
   IconButton(menu, "ButtonMenuTheme", "chess/ui/palette.svg", kAmber, {196, 574})->onClick.AddListener([home] {
     if (home->popupSetting) home->popupSetting->Show();
   });
+  // The store's review prompt, when the player asks for it.
+  IconButton(menu, "ButtonRate", "chess/ui/star.svg", kTeal, {-196, 574})->onClick.AddListener([home] { home->ShowRate(); });
   UI::MakeImage(menu, "Logo", UI::Icon("chess/Default/wk.svg", 256), {-70, 350}, {200, 200});
   UI::MakeImage(menu, "LogoQueen", UI::Icon("chess/Default/bq.svg", 256), {70, 340}, {180, 180});
   ThemedText(Label(menu, "CHESS", {0, 190}, {600, 110}, Style::TitleSize + 20, Style::TextOnDark, true), kTitleText);

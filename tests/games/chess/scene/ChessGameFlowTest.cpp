@@ -3,6 +3,7 @@
 // puzzle, editor and history buttons, the way back to the menu, the restart question, and the native
 // engine's own operations.
 #include <algorithm>
+#include <functional>
 #include <regex>
 
 #include "games/chess/scene/ChessPopups.h"
@@ -281,6 +282,30 @@ TEST_F(ChessSceneTest, TheMenuOpensThePuzzlesOverTheChaptersFirstPuzzleAndTheHis
   Home()->OnButtonHistory();
   harness->Seconds(0.4);
   EXPECT_TRUE(Shown("PopupHistory"));
+}
+
+// The menu's buttons: the editor, the finished matches and the store's review prompt.
+TEST_F(ChessSceneTest, TheMenusButtonsOpenTheEditorTheHistoryAndTheReviewPrompt) {
+  struct Case {
+    const char* button;
+    std::function<bool()> opened;
+  } cases[] = {
+      {"ButtonCreatePuzzle", [this] { return Game()->match.Mode() == ChessGameMode::CREATE_PUZZLE && !Shown("HomeChess"); }},
+      {"ButtonHistory", [this] { return Shown("PopupHistory") && Shown("HomeChess"); }},
+      {"ButtonRate", [this] { return fakes.review->requests.size() == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Home()->BackToHome();
+    harness->Seconds(0.4);
+    if (&c == &cases[0]) ASSERT_TRUE(harness->Screenshot(std::string(TWELVE_BINARY_DIR) + "/screenshots/chess_menu.png"));
+    ASSERT_TRUE(harness->Tap(c.button));
+    harness->Seconds(0.4);
+    EXPECT_TRUE(c.opened());
+    if (GameObject* history = harness->Find("PopupHistory"))
+      if (history->activeSelf()) history->GetComponent<PopupHistory>()->Hide();
+    harness->Seconds(0.4);
+  }
 }
 
 TEST_F(ChessSceneTest, TheNativeEngineCanBeSetUpAndAskedDirectly) {
