@@ -851,12 +851,14 @@ void ChessGameController::StartWatchGame(int gameId) {
   currentMove = 0;
   watchFens_ = fens;
   currentPlayerColor = 0;
+  botMode = false;  // nobody plays in a replay
   ShowWatchButtons();
-  if (ui) {
-    ui->SettingUIByGameMode(ChessGameMode::WATCH);
-    if (ui->titleTxt) ui->titleTxt->text = "REPLAY";
-  }
   ShowWatchPosition();
+  TraceStart(fens.front());
+  // The replay's own players: the record keeps which colour the player had (White is at the bottom); the
+  // other side may have been the computer or a second player.
+  bool playerBlack = save->matchHistoryList[gameId].isBlack;
+  ShowStartUI(playerBlack ? "OPPONENT" : "PLAYER", playerBlack ? "PLAYER" : "OPPONENT", "REPLAY");
 }
 
 void ChessGameController::ShowWatchPosition() {

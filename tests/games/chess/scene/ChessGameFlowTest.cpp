@@ -127,6 +127,19 @@ TEST_F(ChessSceneTest, AReplayStartsPausedAtTheFirstSpeedWithoutTheLastGamesMove
   EXPECT_EQ(ui->speedTxt->text, "x1") << "after the fastest step the first comes back";
   ASSERT_TRUE(harness->Tap("ButtonSpeedUp"));
 
+  // The panels name the replayed game's players, not the last game's: the record keeps the player's colour.
+  SaveController::Instance->matchHistoryList.push_back(
+      {"01/01/2026 11:00 AM", 2, true, {kStart, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"}});
+  struct Names {
+    int id;
+    const char *white, *black;
+  } names[] = {{0, "PLAYER", "OPPONENT"}, {1, "OPPONENT", "PLAYER"}};
+  for (const Names& n : names) {
+    Home()->WatchMatch(n.id);
+    harness->Frames(1);
+    EXPECT_EQ(ui->PlayerName(true), n.white) << n.id;
+    EXPECT_EQ(ui->PlayerName(false), n.black) << n.id;
+  }
   Home()->BackToHome();
   EXPECT_FALSE(Game()->autoPlay);
   EXPECT_EQ(Game()->match.Mode(), ChessGameMode::NONE) << "back at the menu no mode applies";

@@ -90,6 +90,16 @@ TEST_F(ChessSceneTest, EachStartWritesItsProgressLinesInOrder) {
                        "init bot low elo\n", "init low elo done\n"},
                       kUiLines);
        }},
+      {"replay",
+       [&] {
+         Home()->OnButtonLevel(0, false);  // a game's trace first: the replay starts its own
+         SaveController::Instance->matchHistoryList.push_back({"01/01/2026 10:00 AM", 1, false, {puzzle, fen}});
+         Home()->WatchMatch(static_cast<int>(SaveController::Instance->matchHistoryList.size()) - 1);
+       },
+       [&] {
+         return Lines({"Clear all\n", "GameMode:WATCH\n", puzzle + "\n", "init\n", "botMove:False-playerTurn:True\n"},
+                      kUiLines);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
