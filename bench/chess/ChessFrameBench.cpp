@@ -44,8 +44,8 @@ void BM_ChessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ChessFrame)->Unit(benchmark::kMillisecond);
 
-// A frame of the menu with a list popup open over it: 0 the computer levels, 1 the finished matches,
-// 2 the puzzle grid.
+// A frame with a list popup open, tapped from the menu: 0 the computer levels and 1 the finished matches
+// over the menu, 2 the puzzle grid over the puzzle screen (the chapter's first puzzle behind it).
 void BM_ChessListFrame(benchmark::State& state) {
   std::vector<SceneDefinition> scenes = {{"Home", [](Scene&) {}}, {"Chess", BuildChessScene}};
   SceneHarness::Options options;
