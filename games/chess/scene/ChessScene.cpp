@@ -754,6 +754,11 @@ void MakeTopBars(GameObject* screen, ChessGameController* game, UIController* ui
   ui->pvpTopUI = pvp;
   ui->btnUndo2 = UI::MakePillButton(pvp, "ButtonUndo2", "UNDO", kIndigo, {}, {200, 80});
   ui->btnUndo2->onClick.AddListener([game] { game->OnButtonUndoMove(); });
+  // The pill looks the same either way up; it is turned back so that it is drawn upright (a turned pill's
+  // plain middle does not take the dimming of a button that takes no taps), and only its label faces
+  // player 2.
+  ui->btnUndo2->transform()->SetLocalRotation(180);
+  if (Text* label = ui->btnUndo2->gameObject()->GetComponentInChildren<Text>()) label->transform()->SetLocalRotation(180);
   pvp->SetActive(false);
 }
 
