@@ -66,7 +66,7 @@ void UIController::InitPlayerInfo(const std::string& player1Name, const std::str
 void UIController::ActivePlayerUI(bool player1, bool countTime) {
   currentTimeCount = player1 ? p1TimeCount : p2TimeCount;
   for (auto [info, on] : {std::pair{&player1UI, player1}, std::pair{&player2UI, !player1}}) {
-    if (info->Group) info->Group->alpha = on ? 1.0f : 0.55f;
+    if (info->Group) info->Group->alpha = on ? 1.0f : 0.3f;
     if (info->activeAva) info->activeAva->gameObject()->SetActive(on);
     // The side that waits has its avatar's pulse set back to full size.
     if (!on && info->avatar) info->avatar->transform()->localScale = {1, 1, 1};
