@@ -12,11 +12,13 @@
 #include "games/ludo/scene/HomeLudo.h"
 #include "games/ludo/scene/LudoScene.h"
 #include "games/ludo/scene/PopupResultLudo.h"
+#include "games/ludo/scene/QuestionDialog.h"
 #include "games/ludo/scene/Square.h"
 #include "games/ludo/scene/Token.h"
 #include "games/ludo/scene/TurnManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/Text.h"
 #include "services/AdjustTracking.h"
 #include "shell/Controller.h"
@@ -73,6 +75,29 @@ TEST_F(LudoSceneTest, EachColourWalksFromItsStartAroundTheRingIntoItsHomeRun) {
   }
   // Red's start is thirteen squares on from Blue's.
   EXPECT_EQ(wm->paths[1][0].get(), wm->paths[0][13].get());
+}
+
+// The question shows its message, each answer runs its own action (none set runs nothing) and hides it,
+// and an answer that asks again leaves the new question on show.
+TEST_F(LudoSceneTest, TheQuestionDialogAnswersOnceAndMayAskAgain) {
+  GameObject* go = UI::CreateObject("QuestionDialog", Menu()->gameObject());
+  auto* dialog = go->AddComponent<QuestionDialog>();
+  dialog->textMsg = UI::MakeLabel(go, "", {}, {400, 80}, 30, Color::White());
+  int yes = 0, no = 0;
+  dialog->ShowDialog("Leave the match?", [&] { yes++; }, [&] { no++; });
+  EXPECT_TRUE(go->activeSelf());
+  EXPECT_EQ(dialog->textMsg->text, "Leave the match?");
+  dialog->Yes();
+  EXPECT_EQ(yes, 1);
+  EXPECT_EQ(no, 0);
+  EXPECT_FALSE(go->activeSelf());
+  dialog->ShowDialog("Again?", nullptr, nullptr);
+  dialog->No();
+  EXPECT_FALSE(go->activeSelf());
+  dialog->ShowDialog("First?", [&] { dialog->ShowDialog("Second?", nullptr, nullptr); }, nullptr);
+  dialog->Yes();
+  EXPECT_TRUE(go->activeSelf());
+  EXPECT_EQ(dialog->textMsg->text, "Second?");
 }
 
 TEST_F(LudoSceneTest, TheMenuOrnamentsJumpOrSpinEverySixToTwelveSeconds) {
