@@ -43,6 +43,12 @@ inline constexpr const char* TEXT_LEVEL = "LEVEL {0}";
 inline constexpr const char* TEXT_CHAPTER = "CHAPTER {0}";
 inline const std::array<const char*, 10> LANGUAGE = {"English", "Japanese", "Korean",     "Portuguese", "Russian",
                                                      "Spanish", "Chinese",  "Vietnamese", "German",     "French"};
+// The index of `lang` in LANGUAGE (exact, case-sensitive match); 0 (English) when it is not there.
+inline int LangIndex(const std::string& lang) {
+  for (size_t i = 0; i < LANGUAGE.size(); ++i)
+    if (lang == LANGUAGE[i]) return static_cast<int>(i);
+  return 0;
+}
 // "LEVEL {0}" or "CHAPTER {0}" with the number put in.
 inline std::string Format(const char* pattern, int value) {
   std::string s = pattern;

@@ -8,9 +8,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/ServiceSettings.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/Screen.h"
 #include "services/RewardReceivers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellServices.h"
 #include "shell/SoundController.h"
 
 namespace twelve::tilematch {
@@ -60,6 +62,13 @@ Vec2 GameMorvix::TrulySizeScreen() {
 std::string GameMorvix::LinkGame() {
   const ServiceSettings& s = ServiceSettings::Get();
   return s.storeHost + "/store/apps/details?id=" + s.storeAppId;
+}
+
+void GameMorvix::GameReview() {
+  if (Prefs::GetInt("RateApp", 0) == 0)
+    ShellServices::Get().ShowRate();  // marks "RateApp" itself
+  else
+    ShellServices::Get().OpenUrl(LinkGame());
 }
 
 }  // namespace twelve::tilematch

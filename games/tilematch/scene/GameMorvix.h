@@ -36,6 +36,9 @@ class GameMorvix : public BaseController {
   static bool IsIpad();
   static Vec2 TrulySizeScreen();
   static std::string LinkGame();
+  // The in-app review: the shell's one-time review prompt while it has not run yet ("RateApp" 0), and
+  // from then on the game's store page, since the store shows its own prompt only once.
+  static void GameReview();
 
  private:
   static Ref<GameMorvix> _gameController;
