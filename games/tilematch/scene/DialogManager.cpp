@@ -2,6 +2,7 @@
 #include "games/tilematch/scene/DialogManager.h"
 
 #include "games/tilematch/scene/DialogLevels.h"
+#include "games/tilematch/scene/DialogLoad.h"
 #include "games/tilematch/scene/DialogPause.h"
 
 namespace twelve::tilematch {
@@ -19,8 +20,11 @@ D* DialogManager::Make(Ref<D>& cache, const std::function<D*(GameObject*)>& pref
   return cache.get();
 }
 
+DialogManager::DialogManager() : LoadPrefab(DialogLoad::Build) {}
+
 DialogLevels* DialogManager::GetDialogLevels() { return Make(levels_, LevelsPrefab); }
 DialogPause* DialogManager::GetDialogPause() { return Make(pause_, PausePrefab); }
+DialogLoad* DialogManager::GetDialogLoad() { return Make(load_, LoadPrefab); }
 
 void DialogManager::HideAllDialog() {
   for (const Ref<Popup>& d : ListDialogs)

@@ -1,4 +1,5 @@
-// Makes the framework's dialogs on first use and keeps them: the level select and the pause dialog.
+// Makes the framework's dialogs on first use and keeps them: the level select, the pause dialog and the
+// loading screen.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 namespace twelve::tilematch {
 
 class DialogLevels;
+class DialogLoad;
 class DialogPause;
 class Popup;
 
@@ -18,9 +20,14 @@ class DialogManager : public BaseController {
   Ref<GameObject> ParentDialog;
   std::function<DialogLevels*(GameObject*)> LevelsPrefab;
   std::function<DialogPause*(GameObject*)> PausePrefab;
+  // The scene may give its own; the built-in loading panel otherwise.
+  std::function<DialogLoad*(GameObject*)> LoadPrefab;
+
+  DialogManager();
 
   DialogLevels* GetDialogLevels();
   DialogPause* GetDialogPause();
+  DialogLoad* GetDialogLoad();
   void HideAllDialog();
   int GetNumberActiveDialog() const;
 
@@ -29,6 +36,7 @@ class DialogManager : public BaseController {
   D* Make(Ref<D>& cache, const std::function<D*(GameObject*)>& prefab);
   Ref<DialogLevels> levels_;
   Ref<DialogPause> pause_;
+  Ref<DialogLoad> load_;
 };
 
 }  // namespace twelve::tilematch
