@@ -32,9 +32,12 @@ void MySnapScroll::Init() {
     _tabsPos[i] = _tabSize * static_cast<float>(i - _tabLength / 2);
     if (RectTransform* t = Tabs[i].get()) t->anchoredPosition = {_tabsPos[i], 0};
   }
+  // The panel shows tab i at x = -_tabsPos[i], so it travels between the last tab's mirror and the
+  // first's. (The tabs' own places are the same bounds only for an odd count: with four tabs a drag on
+  // the first page would throw the panel a whole page over.)
   const float contentX = ContentPanel ? ContentPanel->anchoredPosition.x : 0;
-  _minPos = _tabsPos.front() + contentX;
-  _maxPos = _tabsPos.back() + contentX;
+  _minPos = contentX - _tabsPos.back();
+  _maxPos = contentX - _tabsPos.front();
   if (ClampedIndex(MinTabIndex) != MinTabIndex) {
     Log::Warning(Log::Cat("MySnapScroll: page ", MinTabIndex, " has no tab of ", _tabLength, "; showing ",
                           ClampedIndex(MinTabIndex)));

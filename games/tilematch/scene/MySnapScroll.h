@@ -32,7 +32,7 @@ class MySnapScroll : public BaseController, public IBeginDragHandler, public IDr
   float _tabSize = 0;
   int _tabLength = 0;
   Vec2 _startPos;
-  float _minPos = 0;
+  float _minPos = 0;  // the panel's x while dragging stays in [_minPos, _maxPos]
   float _maxPos = 0;
   std::function<void()> _callBack;
 

@@ -106,11 +106,13 @@ class Pager : public ::testing::Test {
   void Press(const std::vector<Vec2>& path) {
     InputSystem::PointerDown(0, path.front());
     harness->Frames(1);
-    for (size_t i = 1; i < path.size(); ++i) {
-      InputSystem::PointerMove(0, path[i]);
-      harness->Frames(1);
-    }
-    last = path.back();
+    last = path.front();
+    for (size_t i = 1; i < path.size(); ++i) MoveTo(path[i]);
+  }
+  void MoveTo(Vec2 p, int frames = 1) {
+    InputSystem::PointerMove(0, p);
+    harness->Frames(frames);
+    last = p;
   }
   // Screenshots go to $TWELVE_SHOTS when it is set (to look at them), else nowhere.
   void Shot(const std::string& name) {
@@ -183,11 +185,9 @@ TEST_F(Pager, ThePagesFollowTheFingerWithinTheOuterTabs) {
   Press({{600, 1150}, {580, 1150}, {500, 1150}});
   EXPECT_NEAR(PagesX(), -2 * kPage, 0.01f) << "already on the last tab: held there";
   // Back to the right: the pages follow from where the finger was pressed, and hold while it rests.
-  InputSystem::PointerMove(0, {700, 1150});
-  harness->Frames(30);
+  MoveTo({700, 1150}, 30);
   EXPECT_NEAR(PagesX(), -2 * kPage + 100 * kUnitsPerPixel, 0.01f);
   EXPECT_TRUE(snap->IsDragging);
-  last = {700, 1150};
   Release();
   EXPECT_EQ(snap->MinTabIndex, 3);
 
@@ -196,6 +196,22 @@ TEST_F(Pager, ThePagesFollowTheFingerWithinTheOuterTabs) {
   EXPECT_NEAR(PagesX(), 2 * kPage, 0.01f) << "held at the first tab";
   Release();
   EXPECT_EQ(snap->MinTabIndex, 0);
+
+  // Four tabs sit off centre (the third is in the middle): the bounds are still the first and last page.
+  Open(4);
+  EXPECT_EQ(snap->_minPos, -kPage);
+  EXPECT_EQ(snap->_maxPos, 2 * kPage);
+  ShowPage(0);
+  Press({{300, 1150}, {280, 1150}, {260, 1150}});
+  EXPECT_NEAR(PagesX(), 2 * kPage - 40 * kUnitsPerPixel, 0.01f);
+  MoveTo({700, 1150});
+  EXPECT_NEAR(PagesX(), 2 * kPage, 0.01f);
+  Release();
+  ShowPage(3);
+  Press({{300, 1150}, {280, 1150}, {100, 1150}});
+  EXPECT_NEAR(PagesX(), -kPage, 0.01f);
+  Release();
+  EXPECT_EQ(snap->MinTabIndex, 3);
 }
 
 // Between drags the pages move toward the page shown by min(1, 8 x frame time) of the way left.
