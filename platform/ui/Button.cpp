@@ -14,7 +14,9 @@ void Button::OnPointerDown(PointerEventData& e) {
   pressed_ = true;
   pointer_ = e.pointerId;
   restScale_ = transform()->localScale;
-  transform()->localScale = {restScale_.x * kPressedScale, restScale_.y * kPressedScale, restScale_.z};
+  pressScaled_ = scaleOnPress;
+  if (pressScaled_)
+    transform()->localScale = {restScale_.x * kPressedScale, restScale_.y * kPressedScale, restScale_.z};
   // Shown in the frame of the press, not a frame later.
   if (Graphic* g = stateGraphic()) g->SetStateTint(StateTint());
 }
@@ -32,11 +34,15 @@ void Button::OnDisable() { Release(); }
 void Button::Release() {
   if (!pressed_) return;
   pressed_ = false;
+  if (pressScaled_) UndoPressScale();
+  if (Graphic* g = stateGraphic()) g->SetStateTint(StateTint());
+}
+
+void Button::UndoPressScale() {
   Vec3& s = transform()->localScale;
   // Something else (a tween) may have scaled the button meanwhile; undo only the press factor then.
   if (s.x == restScale_.x * kPressedScale && s.y == restScale_.y * kPressedScale) s = restScale_;
   else s = {s.x / kPressedScale, s.y / kPressedScale, s.z};
-  if (Graphic* g = stateGraphic()) g->SetStateTint(StateTint());
 }
 
 }  // namespace twelve

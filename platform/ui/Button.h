@@ -1,5 +1,6 @@
 // A pressable button: fires onClick when released over itself without dragging away. While held it
-// shows the pressed look: 15 % darker and scaled to 0.95.
+// shows the pressed look: 15 % darker and scaled to 0.95 (the scale left out when another component on
+// the button animates the press instead).
 #pragma once
 
 #include "platform/ui/PointerEvents.h"
@@ -14,6 +15,7 @@ class Button : public Selectable, public IPointerDownHandler, public IPointerUpH
   static constexpr float kPressedScale = 0.95f;
 
   UIEvent<> onClick;
+  bool scaleOnPress = true;
   bool isPressed() const { return pressed_; }
 
   void OnPointerDown(PointerEventData& e) override;
@@ -26,7 +28,9 @@ class Button : public Selectable, public IPointerDownHandler, public IPointerUpH
 
  private:
   void Release();
+  void UndoPressScale();
   bool pressed_ = false;
+  bool pressScaled_ = false;
   int pointer_ = 0;
   Vec3 restScale_{1, 1, 1};
 };

@@ -116,7 +116,7 @@ float Canvas::scaleFactor() const {
   const Canvas* r = rootCanvas();
   float sx = r->referenceResolution.x > 0 ? Screen::width() / r->referenceResolution.x : 1;
   float sy = r->referenceResolution.y > 0 ? Screen::height() / r->referenceResolution.y : 1;
-  float s = std::min(sx, sy);
+  float s = r->matchHeight && r->referenceResolution.y > 0 ? sy : std::min(sx, sy);
   return s > 0 ? s : 1;
 }
 

@@ -1,5 +1,6 @@
 // A screen-space surface for UI: a root canvas fills the screen at a 720x1280 reference resolution
-// (scale = the smaller of the width and height ratios, so the canvas grows in the spare direction) and
+// (scale = the smaller of the width and height ratios, so the canvas grows in the spare direction, or the
+// height ratio alone when it matches height) and
 // draws its subtree in hierarchy order, children after parents. A nested canvas is drawn by its parent
 // unless it overrides sorting, in which case it is drawn on its own at its sortingOrder.
 #pragma once
@@ -17,6 +18,8 @@ class Canvas : public Renderer {
  public:
   bool overrideSorting = false;
   Vec2 referenceResolution{720, 1280};
+  // Scales by the height ratio alone, so a wide screen keeps the reference height (a root's setting).
+  bool matchHeight = false;
 
   bool IsOverlay() const override { return true; }
   bool IsVisible() const override;

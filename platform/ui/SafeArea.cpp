@@ -6,8 +6,9 @@
 
 namespace twelve {
 
-void SafeArea::ApplyLayout() {
-  RectTransform* rt = UI::RectOf(gameObject());
+void SafeArea::ApplyLayout() { Fit(UI::RectOf(gameObject())); }
+
+void SafeArea::Fit(RectTransform* rt) {
   if (!rt) return;
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   if (w <= 0 || h <= 0) return;

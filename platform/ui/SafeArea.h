@@ -7,11 +7,16 @@
 
 namespace twelve {
 
+class RectTransform;
+
 class SafeArea : public Component, public ILayoutController {
  public:
   Phase LayoutPhase() const override { return Phase::Fit; }
   void ApplyLayout() override;
   void Awake() override { ApplyLayout(); }
+
+  // Anchors `rect` to the safe area's fraction of the screen, filling it exactly.
+  static void Fit(RectTransform* rect);
 };
 
 }  // namespace twelve

@@ -8,10 +8,13 @@
 #include "games/tilematch/rules/LevelInfo.h"
 #include "games/tilematch/rules/Progress.h"
 #include "games/tilematch/rules/TileMatch.h"
+#include "games/tilematch/scene/AdditionButton.h"
+#include "games/tilematch/scene/CanvasHelper.h"
 #include "games/tilematch/scene/DialogFreeGift.h"
 #include "games/tilematch/scene/DialogLevels.h"
 #include "games/tilematch/scene/DialogManager.h"
 #include "games/tilematch/scene/DialogPause.h"
+#include "games/tilematch/scene/FlashEfffect.h"
 #include "games/tilematch/scene/GameLayer.h"
 #include "games/tilematch/scene/GameMorvix.h"
 #include "games/tilematch/scene/Hand.h"
@@ -29,10 +32,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Placement.h"
-#include "platform/ui/SafeArea.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
-#include "shell/SoundController.h"
 
 namespace twelve {
 
@@ -65,22 +67,25 @@ constexpr int kIconCount = 44;
 
 SpritePtr Art(const std::string& file, float size) { return UI::Icon("tilematch/" + file, size); }
 
-// Every button of the scene also plays the tile click (the scene's press effect is the button's own).
-template <class B>
-B* WithTileClick(B* b) {
-  b->onClick.AddListener([] {
-    if (SoundController::Instance) SoundController::Instance->PlaySoundTileClick();
-  });
+// Every button of the scene takes the press effect and plays the tile click once: through the effect,
+// or (`playsClick` false) through its own handler.
+Button* Pressable(Button* b, AdditionButton::EffectType effect = AdditionButton::EffectType::NORMAL,
+                  bool playsClick = true) {
+  auto* press = b->gameObject()->AddComponent<AdditionButton>();
+  press->effectType = effect;
+  press->playsClick = playsClick;
   return b;
 }
 
 Button* NamedButton(GameObject* parent, const std::string& name, const std::string& label, Color accent, Vec2 at,
                     Vec2 size = {360, 92}) {
-  return WithTileClick(UI::MakePillButton(parent, name, label, accent, at, size));
+  return Pressable(UI::MakePillButton(parent, name, label, accent, at, size));
 }
 
-Button* RoundButton(GameObject* parent, const std::string& name, SpritePtr icon, Color accent, float size = 88) {
-  return WithTileClick(UI::MakeRoundButton(parent, name, std::move(icon), accent, {}, UI::Anchor::Centre, size));
+Button* RoundButton(GameObject* parent, const std::string& name, SpritePtr icon, Color accent, float size = 88,
+                    bool playsClick = true) {
+  return Pressable(UI::MakeRoundButton(parent, name, std::move(icon), accent, {}, UI::Anchor::Centre, size),
+                   AdditionButton::EffectType::NORMAL, playsClick);
 }
 
 Text* Label(GameObject* parent, const std::string& text, Vec2 at, Vec2 size, float fontSize, Color colour,
@@ -148,13 +153,15 @@ void MakeHud(GameObject* safe, GameMorvix* root, PlayController* play, UiPlay*& 
   ui->playController = play;
   outUi = ui;
 
-  Button* back = RoundButton(go, "ButtonBack", Art("back.svg", 48), Color(1, 1, 1, 0.2f));
+  // The back and settings handlers play the click themselves.
+  Button* back = RoundButton(go, "ButtonBack", Art("back.svg", 48), Color(1, 1, 1, 0.2f), 88, false);
   UI::Pin(UI::RectOf(back->gameObject()), {0, 1}, {70, -70});
   Ref<GameMorvix> r(root);
   back->onClick.AddListener([r] {
     if (r) r->OnButtonBack();
   });
-  Button* settings = RoundButton(go, "ButtonSetting", UI::Icon("common/icons/settings.svg", 64), Color(1, 1, 1, 0.2f));
+  Button* settings =
+      RoundButton(go, "ButtonSetting", UI::Icon("common/icons/settings.svg", 64), Color(1, 1, 1, 0.2f), 88, false);
   UI::Pin(UI::RectOf(settings->gameObject()), {1, 1}, {-170, -70});
   settings->onClick.AddListener([r] {
     if (r) r->OnButtonSetting();
@@ -255,6 +262,24 @@ Button* CloseButton(GameObject* panel, Vec2 panelSize) {
   return close;
 }
 
+// A shine sweeping across a pill button under its label, clipped to the pill's straight middle so it
+// never shows past the round ends.
+void AddShine(Button* button) {
+  GameObject* go = button->gameObject();
+  const Vec2 size = UI::RectOf(go)->sizeDelta;
+  GameObject* clip = UI::MakeObject(go, "Shine", {}, {size.x - size.y, size.y});
+  clip->transform()->SetAsFirstSibling();
+  clip->AddComponent<RectMask2D>();
+  Image* flash = UI::MakeImage(clip, "Flash", Art("shine.svg", 128), {size.x, 0}, {size.y * 0.7f, size.y});
+  flash->raycastTarget = false;
+  auto* shine = clip->AddComponent<FlashEfffect>();
+  Image* area = clip->AddComponent<Image>();
+  area->color = Color::Clear();
+  area->raycastTarget = false;
+  shine->Image = area;
+  shine->Flash = flash;
+}
+
 Win* MakeWin(GameObject* canvas, PlayController* play) {
   auto* win = Framed<Win>(canvas, "Win", {600, 660});
   GameObject* panel = win->Panel.get();
@@ -268,7 +293,9 @@ Win* MakeWin(GameObject* canvas, PlayController* play) {
   }
   Label(panel, "Every tile matched!", {0, -30}, {540, 40}, Style::BodySize, kDim);
   Ref<Win> w(win);
-  NamedButton(panel, "ButtonNext", "NEXT LEVEL", Style::Success, {0, -130})->onClick.AddListener([w] {
+  Button* next = NamedButton(panel, "ButtonNext", "NEXT LEVEL", Style::Success, {0, -130});
+  AddShine(next);
+  next->onClick.AddListener([w] {
     if (w) w->OnButtonNext();
   });
   NamedButton(panel, "ButtonHome", "HOME", kAccentDark, {0, -240})->onClick.AddListener([w] {
@@ -341,9 +368,9 @@ LevelItem* MakeLevelItem(GameObject* grid, DialogLevels* owner, int i) {
   item->GoLock = lock->gameObject();
   auto* button = go->AddComponent<Button>();
   item->Button = button;
+  Pressable(button);
   Ref<LevelItem> self(item);
   button->onClick.AddListener([self] {
-    if (SoundController::Instance) SoundController::Instance->PlaySoundTileClick();
     if (self) self->OnClick();
   });
   return item;
@@ -388,11 +415,7 @@ Button* SwitchRow(GameObject* panel, const std::string& name, const std::string&
   hit->raycastTarget = true;
   on = UI::MakeImage(go, "On", UI::Icon("common/icons/switch_on.svg", 128), {}, {120, 64})->gameObject();
   off = UI::MakeImage(go, "Off", UI::Icon("common/icons/switch_off.svg", 128), {}, {120, 64})->gameObject();
-  Button* b = go->AddComponent<Button>();
-  b->onClick.AddListener([] {
-    if (SoundController::Instance) SoundController::Instance->PlaySoundTileClick();
-  });
-  return b;
+  return Pressable(go->AddComponent<Button>());
 }
 
 DialogPause* MakeDialogPause(GameObject* parent) {
@@ -440,7 +463,8 @@ DialogPause* MakeDialogPause(GameObject* parent) {
   Image* hit = chooser->AddComponent<Image>();
   hit->color = Color::Clear();
   hit->raycastTarget = true;
-  chooser->AddComponent<Button>()->onClick.AddListener([d] {
+  // A tap anywhere on the chooser closes it: it clicks, but the whole panel does not shrink.
+  Pressable(chooser->AddComponent<Button>(), AdditionButton::EffectType::NOEFF)->onClick.AddListener([d] {
     if (d) d->HideChooser();
   });
   for (int i = 0; i < static_cast<int>(TextData::LANGUAGE.size()); ++i) {
@@ -463,9 +487,10 @@ void BuildMorvixScene(Scene&) {
   GameObject* canvas = UI::MakeCanvas(nullptr, "Canvas");
   UI::MakeGradientBackground(canvas, kTop, kBottom);
   GameObject* safe = UI::MakeStretched(canvas, "Safe");
-  safe->AddComponent<SafeArea>();
+  canvas->AddComponent<CanvasHelper>()->SafeAreaTransform = UI::RectOf(safe);
 
   GameObject* popups = UI::MakeCanvas(nullptr, "CanvasPopup", 100);
+  popups->AddComponent<CanvasHelper>();
 
   GameObject* rootGo = UI::MakeStretched(safe, "GameMorvix");
   auto* root = rootGo->AddComponent<GameMorvix>();
