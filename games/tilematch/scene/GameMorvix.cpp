@@ -65,10 +65,11 @@ std::string GameMorvix::LinkGame() {
 }
 
 void GameMorvix::GameReview() {
-  if (Prefs::GetInt("RateApp", 0) == 0)
-    ShellServices::Get().ShowRate();  // marks "RateApp" itself
-  else
-    ShellServices::Get().OpenUrl(LinkGame());
+  if (Prefs::GetInt("RateApp", 0) == 0) {
+    ShellServices::Get().ShowRate();
+    if (Prefs::GetInt("RateApp", 0) == 1) return;  // the prompt ran and marked itself
+  }
+  ShellServices::Get().OpenUrl(LinkGame());
 }
 
 }  // namespace twelve::tilematch

@@ -36,8 +36,8 @@ class GameMorvix : public BaseController {
   static bool IsIpad();
   static Vec2 TrulySizeScreen();
   static std::string LinkGame();
-  // The in-app review: the shell's one-time review prompt while it has not run yet ("RateApp" 0), and
-  // from then on the game's store page, since the store shows its own prompt only once.
+  // The in-app review: the shell's one-time review prompt while it has not run yet ("RateApp" 0); the
+  // game's store page once it has, or when no prompt service could run it.
   static void GameReview();
 
  private:

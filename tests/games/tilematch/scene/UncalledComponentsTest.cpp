@@ -81,7 +81,7 @@ TEST(DataResourcesTest, EveryPathNamesContentThatIsThere) {
   EXPECT_TRUE(exists(std::string(DATA_RESOURCES::MAP_DATA) + "0.json"));
 }
 
-TEST(GameReviewTest, AsksTheOneTimeReviewPromptFirstAndOpensTheStorePageAfterwards) {
+TEST(GameReviewTest, AsksTheOneTimeReviewPromptFirstAndOpensTheStorePageAfterwardsOrWithoutOne) {
   Prefs::DeleteAll();
   testing::FakeServices services;
   ShellServices::Override(&services);
@@ -92,6 +92,15 @@ TEST(GameReviewTest, AsksTheOneTimeReviewPromptFirstAndOpensTheStorePageAfterwar
   GameMorvix::GameReview();
   ASSERT_EQ(services.calls, std::vector<std::string>{"OpenUrl " + GameMorvix::LinkGame()});
   EXPECT_NE(GameMorvix::LinkGame().find("id="), std::string::npos);
+
+  // Without a prompt service to run it, the store page opens at once.
+  struct NoPrompt : testing::FakeServices {
+    void ShowRate() override { calls.push_back("ShowRate"); }
+  } bare;
+  ShellServices::Override(&bare);
+  Prefs::DeleteAll();
+  GameMorvix::GameReview();
+  EXPECT_EQ(bare.calls, (std::vector<std::string>{"ShowRate", "OpenUrl " + GameMorvix::LinkGame()}));
   ShellServices::Override(nullptr);
   Prefs::DeleteAll();
 }
