@@ -1,6 +1,7 @@
 // The tile scene's small components: screen fitting of canvases, the press effect of buttons, the shine
 // sweep, the timed self-destroy, the shaker and the template pools.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -287,8 +288,15 @@ TEST_F(PressEffectTest, ButtonsShrinkWhileHeldUnlessTheyHaveNoEffectAndClickOnce
     ASSERT_TRUE(harness->Tap("CanvasPopup/Dialogs/DialogPause/Group/ButtonLANG"));
     harness->Seconds(0.3);
   };
+  auto openLevels = [this, openPause] {
+    openPause();
+    ASSERT_TRUE(harness->Tap("CanvasPopup/Dialogs/DialogPause/Group/ButtonResume"));
+    harness->Seconds(0.5);
+  };
   const Case cases[] = {
       {"HUD pause", [] {}, "ButtonPause", 0.95f},
+      {"a locked level of the level select", openLevels, "CanvasPopup/Dialogs/DialogLevels/Group/Levels/LevelItem10",
+       0.95f},
       {"undo with nothing to undo", [] {}, "ButtonRedo", 0.95f},
       {"a pause dialog switch", openPause, "CanvasPopup/Dialogs/DialogPause/Group/ButtonVibrate", 0.95f},
       {"the language chooser backdrop", openChooser, "CanvasPopup/Dialogs/DialogPause/Group/GoChooseLANG", 1, 240},
