@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "games/tilematch/scene/AdditionButton.h"
 #include "games/tilematch/scene/AutoDestroy.h"
@@ -122,6 +123,26 @@ TEST_F(CanvasHelperTest, OnlyTheFirstHelperWatchesTheScreenAndTheNextTakesOverWh
   EXPECT_EQ(resolutionEvents, 2);
   EXPECT_FALSE(CanvasHelper::isLandscape);
   EXPECT_NEAR(CanvasHelper::GetCanvasSize().x, 720, 0.01) << "sizes now come from the remaining helper";
+}
+
+// Only a mobile device turns its screen; the step it then runs is checked directly here.
+TEST_F(CanvasHelperTest, ATurnedScreenRecordsItsOrientationAndTellsListeners) {
+  EXPECT_FALSE(CanvasHelper::MobilePlatform());
+  MakeHelper("Canvas");
+  harness->Frames(1);
+  int turns = 0;
+  CanvasHelper::onOrientationChange.AddListener([&] { ++turns; });
+  for (const auto& [w, h, landscape] : {std::tuple{1280, 720, true}, std::tuple{720, 1280, false}}) {
+    Screen::SetSizeOverride(w, h);
+    CanvasHelper::OrientationChanged();
+    EXPECT_EQ(CanvasHelper::isLandscape, landscape);
+    EXPECT_EQ(CanvasHelper::lastResolution, (Vec2{static_cast<float>(w), static_cast<float>(h)}));
+  }
+  EXPECT_EQ(turns, 2);
+  int resizes = 0;
+  CanvasHelper::onResolutionChange.AddListener([&] { ++resizes; });
+  harness->Frames(1);
+  EXPECT_EQ(resizes, 0) << "the turn already recorded the new resolution";
 }
 
 TEST_F(CanvasHelperTest, AnEngineResetLeavesNoStaleHelperPoolOrListener) {
