@@ -58,7 +58,7 @@ constexpr Color kDim = Style::Rgb(0xCCFBF1);
 // cell: seven cells across fit the 720-unit screen at 0.8.
 constexpr float kBoardScale = 0.8f;
 constexpr float kBoardY = 118;     // the board's middle, from the safe area's middle
-constexpr float kTrayY = -338;
+constexpr float kTrayY = -314;  // clear of the boosters' stock badges below
 // The boosters' row, 130 units tall, sits just above the banner space at the bottom of the screen.
 constexpr float kBoostersY = -640 + Style::BannerSpace + 63;
 constexpr float kTileSize = 112;
