@@ -106,8 +106,7 @@ void ScrollRect::ScrollTo(Vec2 anchored) {
   RectTransform* c = content.get();
   if (!c) return;
   velocity_ = {};
-  SetContentPosition(anchored);
-  SetContentPosition(c->anchoredPosition + CalculateOffset({}));
+  SetContentPosition(anchored + CalculateOffset(anchored - c->anchoredPosition));
 }
 
 void ScrollRect::OnScroll(PointerEventData& e) {
@@ -125,8 +124,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
   }
   velocity_ = {};
   Vec2 pos = c->anchoredPosition + delta * scrollSensitivity;
-  if (movementType != MovementType::Unrestricted) pos += CalculateOffset(pos - c->anchoredPosition);
-  SetContentPosition(pos);
+  SetContentPosition(pos + CalculateOffset(pos - c->anchoredPosition));
   e.Use();
 }
 
