@@ -107,27 +107,34 @@ bool JsonNode::Check(bool wanted, const char* expected) const {
 
 void JsonNode::Fail(const std::string& what) const { doc_->Fail(path_, what); }
 
-bool JsonNode::ReadInt(int& out) const {
+bool JsonNode::TryInt(int& out) const {
   out = 0;
-  if (!Check(value_ && value_->is_number(), "an integer")) return false;
-  bool whole;
+  if (!value_ || !value_->is_number()) return false;
   long long v = 0;
   if (value_->is_number_unsigned()) {
-    whole = value_->get<unsigned long long>() <= INT_MAX;
-    if (whole) v = static_cast<long long>(value_->get<unsigned long long>());
+    if (value_->get<unsigned long long>() > INT_MAX) return false;
+    v = static_cast<long long>(value_->get<unsigned long long>());
   } else if (value_->is_number_integer()) {
     v = value_->get<long long>();
-    whole = v >= INT_MIN && v <= INT_MAX;
+    if (v < INT_MIN || v > INT_MAX) return false;
   } else {
     const double d = value_->get<double>();
-    whole = std::trunc(d) == d && d >= INT_MIN && d <= INT_MAX;
-    if (whole) v = static_cast<long long>(d);
+    if (!(std::trunc(d) == d && d >= INT_MIN && d <= INT_MAX)) return false;
+    v = static_cast<long long>(d);
   }
-  if (!whole) {
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool JsonNode::ReadInt(int& out) const {
+  if (!Check(value_ && value_->is_number(), "an integer")) {
+    out = 0;
+    return false;
+  }
+  if (!TryInt(out)) {
     Fail(Log::Cat("expected an integer, found ", value_->dump()));
     return false;
   }
-  out = static_cast<int>(v);
   return true;
 }
 

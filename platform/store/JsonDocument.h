@@ -33,6 +33,9 @@ class JsonNode {
   std::string String() const;
   // An int that must also lie in [lo, hi].
   int IntIn(int lo, int hi) const;
+  // True when this is a whole number that fits an int, put in `out`; records no error either way, for
+  // readers that skip what does not fit.
+  bool TryInt(int& out) const;
   // Optional values: missing or null gives `fallback` without an error; another type is still an error.
   int IntOr(int fallback) const;
   double NumberOr(double fallback) const;

@@ -1,9 +1,6 @@
 // Arrays out of JSON nodes (see JSONUtils.h).
 #include "games/tilematch/scene/JSONUtils.h"
 
-#include <cmath>
-#include <limits>
-
 #include "platform/core/Log.h"
 
 namespace twelve::tilematch {
@@ -21,9 +18,10 @@ std::vector<T> ReadArray(const JsonNode& node, const char* kind, Take take) {
     return out;
   }
   for (size_t i = 0; i < value->size(); ++i) {
-    const nlohmann::json& element = (*value)[i];
+    const JsonNode element = node[i];
     if (!take(element, out))
-      Log::Warning(Log::Cat("JSON ", node.path(), "[", i, "]: skipped, not ", kind, " (", element.type_name(), ")"));
+      Log::Warning(Log::Cat("JSON ", node.path(), "[", i, "]: skipped, not ", kind, " (",
+                            element.value()->type_name(), ")"));
   }
   return out;
 }
@@ -31,32 +29,18 @@ std::vector<T> ReadArray(const JsonNode& node, const char* kind, Take take) {
 }  // namespace
 
 std::vector<int> JSONUtils::GetIntArray(const JsonNode& node) {
-  return ReadArray<int>(node, "integers", [](const nlohmann::json& e, std::vector<int>& out) {
-    if (!e.is_number()) return false;
-    const double d = e.get<double>();
-    if (e.is_number_float() && (!std::isfinite(d) || d != std::floor(d))) return false;
-    if (e.is_number_unsigned()) {
-      const auto u = e.get<unsigned long long>();
-      if (u > static_cast<unsigned long long>(std::numeric_limits<int>::max())) return false;
-      out.push_back(static_cast<int>(u));
-      return true;
-    }
-    if (e.is_number_integer()) {
-      const auto v = e.get<long long>();
-      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-      out.push_back(static_cast<int>(v));
-      return true;
-    }
-    if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return false;
-    out.push_back(static_cast<int>(d));
+  return ReadArray<int>(node, "integers", [](const JsonNode& e, std::vector<int>& out) {
+    int v;
+    if (!e.TryInt(v)) return false;
+    out.push_back(v);
     return true;
   });
 }
 
 std::vector<std::string> JSONUtils::GetStringArray(const JsonNode& node) {
-  return ReadArray<std::string>(node, "strings", [](const nlohmann::json& e, std::vector<std::string>& out) {
-    if (!e.is_string()) return false;
-    out.push_back(e.get<std::string>());
+  return ReadArray<std::string>(node, "strings", [](const JsonNode& e, std::vector<std::string>& out) {
+    if (!e.value()->is_string()) return false;
+    out.push_back(e.value()->get<std::string>());
     return true;
   });
 }
