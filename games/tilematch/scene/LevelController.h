@@ -8,6 +8,7 @@
 
 #include "games/common/rules/RandomSource.h"
 #include "games/tilematch/rules/LevelInfo.h"
+#include "games/tilematch/scene/DATA_RESOURCES.h"
 #include "platform/core/Component.h"
 
 namespace twelve {
@@ -24,8 +25,8 @@ class PlayController;
 
 class LevelController : public Component {
  public:
-  static constexpr const char* kListPath = "tilematch/LevelsMorvix/Level.json";
-  std::string _filePath = "tilematch/LevelsMorvix/MapData/";
+  static constexpr const char* kListPath = DATA_RESOURCES::LEVEL_LIST;
+  std::string _filePath = DATA_RESOURCES::MAP_DATA;
 
   Ref<PlayController> playController;
   Ref<Text> TextLevel;

@@ -10,6 +10,7 @@
 #include "games/tilematch/rules/TileMatch.h"
 #include "games/tilematch/scene/AdditionButton.h"
 #include "games/tilematch/scene/CanvasHelper.h"
+#include "games/tilematch/scene/DATA_RESOURCES.h"
 #include "games/tilematch/scene/DialogFreeGift.h"
 #include "games/tilematch/scene/DialogLevels.h"
 #include "games/tilematch/scene/DialogManager.h"
@@ -63,7 +64,6 @@ constexpr float kTrayY = -314;  // clear of the boosters' stock badges below
 constexpr float kBoostersY = -640 + Style::BannerSpace + 63;
 constexpr float kTileSize = 112;
 constexpr float kIconSize = 80;
-constexpr int kIconCount = 44;
 
 SpritePtr Art(const std::string& file, float size) { return UI::Icon("tilematch/" + file, size); }
 
@@ -507,8 +507,9 @@ void BuildMorvixScene(Scene&) {
   auto* levels = playGo->AddComponent<LevelController>();
   levels->playController = play;
   play->levelController = levels;
-  for (int i = 0; i < kIconCount; ++i)
-    play->SpritesIcon.push_back(Art("icons/icon_" + std::to_string(i) + ".svg", kIconSize));
+  for (int i = 0; i < DATA_RESOURCES::ICON_COUNT; ++i)
+    play->SpritesIcon.push_back(UI::Icon(
+        DATA_RESOURCES::ICON_PREFIX + std::to_string(i) + DATA_RESOURCES::ICON_SUFFIX, kIconSize));
   play->GoGameLayer = MakeLayer;
   play->GoGameTile = MakeTile;
 
