@@ -2,7 +2,6 @@
 #include "games/tilematch/scene/AudioController.h"
 
 #include "games/tilematch/scene/Preference.h"
-#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Motions.h"
 
@@ -12,11 +11,8 @@ bool AudioController::SoundOn() { return Preference::Instance().dataGame.IsSound
 bool AudioController::MusicOn() { return Preference::Instance().dataGame.IsMusic; }
 
 std::shared_ptr<AudioClip> AudioController::GetClip(const std::string& path) {
-  auto it = clips_.find(path);
-  if (it != clips_.end()) return it->second;
-  std::shared_ptr<AudioClip> clip = SoundLibrary::Has(path) ? AudioClip::FromRecipe(path) : nullptr;
-  if (!clip) Log::Warning(Log::Cat("no sound \"", path, "\""));
-  clips_[path] = clip;  // a missing one is remembered too, so it is reported once
+  std::shared_ptr<AudioClip> clip = AudioClip::FromRecipe(path);
+  if (!clip && missing_.insert(path).second) Log::Warning(Log::Cat("no sound \"", path, "\""));
   return clip;
 }
 
@@ -62,9 +58,10 @@ void AudioController::StopMusic() {
                    .Eased(EaseKind::Linear)
                    .RealTime()
                    .OwnedBy(source->gameObject())
-                   .WhenDone([this, source] {
+                   // The player may go on its own while its music object fades on.
+                   .WhenDone([self = Ref<AudioController>(this), source] {
                      if (source) Destroy(source->gameObject());
-                     if (music_.get() == source.get()) music_ = nullptr;
+                     if (self && self->music_.get() == source.get()) self->music_ = nullptr;
                    });
 }
 

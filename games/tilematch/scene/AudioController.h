@@ -1,11 +1,12 @@
-// The tile game's own sound player: clips by resource path (the name of a synthesised sound), made once
-// and kept; one-shot effects and looped effects while the saved record's sound switch is on, one music
+// The tile game's own sound player: clips by resource path (the name of a synthesised sound), from the
+// audio layer's clip cache; one-shot effects and looped effects while the saved record's sound switch is on, one music
 // track while its music switch is on, and a short fade when the music stops. A switch turned off
 // silences what it gates from the next frame on.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "games/common/scene/BaseController.h"
@@ -19,8 +20,8 @@ class AudioController : public BaseController {
  public:
   static constexpr float kMusicFadeOut = 0.5f;  // seconds, linear, on real time so a pause cannot hold it
 
-  // The clip at `path`, made on first use and kept; null (with a log line, and not retried) when the
-  // audio layer has no sound of that name.
+  // The clip at `path` (the audio layer renders it once and keeps it); null when the audio layer has no
+  // sound of that name, with a log line the first time.
   std::shared_ptr<AudioClip> GetClip(const std::string& path);
   // Plays the clip once at `volume` when the record's IsSound is on; false when nothing plays.
   bool PlaySound(const std::string& path, float volume = 1);
@@ -42,7 +43,7 @@ class AudioController : public BaseController {
   static bool SoundOn();
   static bool MusicOn();
 
-  std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+  std::set<std::string> missing_;  // reported already
   Ref<AudioSource> music_;
   Motion musicFade_;
   std::map<std::string, Ref<AudioSource>> loops_;
