@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "games/common/rules/FormatUtil.h"
 #include "platform/core/Log.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/store/JsonDocument.h"
@@ -11,9 +12,9 @@
 namespace twelve::tilematch {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+using common::FormatUtil::TwoDigits;
 
-std::string TwoDigits(long long v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 }  // namespace
 
