@@ -26,7 +26,7 @@ namespace {
 constexpr float kFadeSeconds = 0.3f;
 }
 
-void PopupFade::Show(GameObject* root) {
+void ChessPopupFade::Show(GameObject* root) {
   root->SetActive(true);
   root->transform()->SetAsLastSibling();
   showing = true;
@@ -34,13 +34,13 @@ void PopupFade::Show(GameObject* root) {
   Step(root, 0);
 }
 
-void PopupFade::Hide(GameObject* root) {
-  if (!root->activeSelf()) return;
+void ChessPopupFade::Hide(GameObject* root) {
+  if (!root->activeSelf() || (!showing && t < 1)) return;
   showing = false;
   t = 0;
 }
 
-void PopupFade::Step(GameObject* root, float dt) {
+void ChessPopupFade::Step(GameObject* root, float dt) {
   t = std::min(1.0f, t + dt / kFadeSeconds);
   float v = showing ? t : 1 - t;
   if (Group) {
@@ -48,7 +48,7 @@ void PopupFade::Step(GameObject* root, float dt) {
     Group->blocksRaycasts = showing;  // a popup fading out no longer takes touches
   }
   if (Background) Background->color.a = kBackdropAlpha * v;
-  if (Panel) {
+  if (Panel && showing) {
     float s = 0.7f + 0.3f * v;
     Panel->transform()->localScale = {s, s, 1};
   }

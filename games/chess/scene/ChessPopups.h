@@ -27,8 +27,10 @@ class Text;
 
 namespace twelve::chess {
 
-// The fade both kinds of popup share.
-struct PopupFade {
+// The fade both kinds of popup share. Unlike the other games' alpha-only popup fade it grows the panel
+// from 0.7 as it opens and darkens the backdrop with the content; closing fades both out at the panel's
+// size, and no touch is taken while it does.
+struct ChessPopupFade {
   // How dark the backdrop gets once the popup is fully shown.
   static constexpr float kBackdropAlpha = 0.703125f;
   Ref<CanvasGroup> Group;
@@ -37,6 +39,7 @@ struct PopupFade {
   float t = 1;
   bool showing = false;
   void Show(GameObject* root);
+  // Starts the fade-out; a popup already hidden or fading out goes on as it was.
   void Hide(GameObject* root);
   // Advances the fade; false once a hidden popup has finished fading.
   void Step(GameObject* root, float dt);
@@ -44,7 +47,7 @@ struct PopupFade {
 
 class ChessPopup : public Component {
  public:
-  PopupFade fade;
+  ChessPopupFade fade;
   void Show() { fade.Show(gameObject()); }
   void Hide() { fade.Hide(gameObject()); }
   bool IsOpen() const { return gameObject()->activeSelf() && fade.showing; }
@@ -55,7 +58,7 @@ class ChessPopup : public Component {
 // player as having seen a result ("Rate" = 1: the review prompt may follow).
 class ChessResultPopup : public Result {
  public:
-  PopupFade fade;
+  ChessPopupFade fade;
   void Hide();
   bool IsOpen() const { return gameObject()->activeSelf() && fade.showing; }
   void Update() override;

@@ -380,6 +380,21 @@ TEST_F(ChessSceneTest, TheMenuAndThePopupsFadeOverAThirdOfASecond) {
   EXPECT_FLOAT_EQ(backdrop->color.a, 0.703125f);
   EXPECT_FLOAT_EQ(options->GetComponent<CanvasGroup>()->alpha, 1.0f);
 
+  // Closing fades the backdrop and the contents out at the panel's full size; a second close while it
+  // fades does not bring it back.
+  auto* popup = options->GetComponent<ChessPopup>();
+  ASSERT_TRUE(popup);
+  Transform* panel = popup->fade.Panel->transform();
+  popup->Hide();
+  harness->Seconds(0.15);
+  EXPECT_NEAR(backdrop->color.a, 0.703125f / 2, 0.1f);
+  EXPECT_FLOAT_EQ(panel->localScale.x, 1.0f);
+  popup->Hide();
+  harness->Seconds(0.1);
+  EXPECT_LT(backdrop->color.a, 0.703125f / 2) << "the fade-out goes on where it was";
+  harness->Seconds(0.1);
+  EXPECT_FALSE(options->activeSelf());
+
   Home()->OnButtonBackWhilePlay();
   harness->Seconds(0.15);
   EXPECT_TRUE(menu->activeSelf());
