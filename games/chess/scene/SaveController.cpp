@@ -67,28 +67,30 @@ bool SaveController::ReadBotMatch() {
   return true;
 }
 
-bool SaveController::ReadListMatch() {
-  matchHistoryList.clear();
+namespace {
+// Reads the list of `tag` records at `path` into `out` (emptied first); a file that cannot be read is
+// logged as `what` and leaves `out` empty.
+template <class T, class Convert>
+bool ReadList(const std::string& path, const char* tag, const char* what, Convert convert, std::vector<T>& out) {
+  out.clear();
   std::vector<Record> list;
   std::string error;
-  if (!RecordStream::Read(PathOf(kHistoryFile), {"MatchHistory"}, list, error)) {
-    Log::Warning("Chess: the match history could not be read (" + error + ")");
+  if (!RecordStream::Read(path, {tag}, list, error)) {
+    Log::Warning(std::string("Chess: ") + what + " could not be read (" + error + ")");
     return false;
   }
-  for (const auto& r : list) matchHistoryList.push_back(ChessRecords::ToMatchHistory(r));
+  for (const auto& r : list) out.push_back(convert(r));
   return true;
+}
+}  // namespace
+
+bool SaveController::ReadListMatch() {
+  return ReadList(PathOf(kHistoryFile), "MatchHistory", "the match history", ChessRecords::ToMatchHistory,
+                  matchHistoryList);
 }
 
 bool SaveController::ReadListPuzzle() {
-  savedPuzzleList.clear();
-  std::vector<Record> list;
-  std::string error;
-  if (!RecordStream::Read(PathOf(kPuzzleFile), {"MyPuzzle"}, list, error)) {
-    Log::Warning("Chess: the own puzzles could not be read (" + error + ")");
-    return false;
-  }
-  for (const auto& r : list) savedPuzzleList.push_back(ChessRecords::ToMyPuzzle(r));
-  return true;
+  return ReadList(PathOf(kPuzzleFile), "MyPuzzle", "the own puzzles", ChessRecords::ToMyPuzzle, savedPuzzleList);
 }
 
 void SaveController::SaveBotMatch() {
