@@ -108,20 +108,28 @@ Image* Backdrop(const PopupFrame::Parts& parts) {
   return backdrop ? backdrop->gameObject()->GetComponent<Image>() : nullptr;
 }
 
+// A popup's frame with its panel: the backdrop, the fade and the panel, hidden until shown.
 template <class P>
-P* PopupWithPanel(GameObject* popups, const std::string& name, Vec2 size, const std::string& heading,
-                  Text** title = nullptr) {
+P* FramedPanel(GameObject* popups, const std::string& name, Vec2 size) {
   PopupFrame::Parts parts = PopupFrame::Make(popups, name);
   auto* popup = parts.root->AddComponent<P>();
   popup->fade.Group = parts.group;
   popup->fade.Background = Backdrop(parts);
-  GameObject* panel = Panel(parts.root, "Panel", {}, size, Style::PanelFill);
-  popup->fade.Panel = panel;
-  Text* t = Label(panel, heading, {0, size.y / 2 - 60}, {size.x - 40, 70}, Style::HeaderSize, Style::TextOnLight, true);
-  t->gameObject()->name = "Title";
-  if (title) *title = t;
+  popup->fade.Panel = Panel(parts.root, "Panel", {}, size, Style::PanelFill);
   PopupFrame::RaiseBlocker(parts.che);
   parts.root->SetActive(false);
+  return popup;
+}
+
+// The same with a heading at the panel's top (a result popup has none: each result panel brings its own).
+template <class P>
+P* PopupWithPanel(GameObject* popups, const std::string& name, Vec2 size, const std::string& heading,
+                  Text** title = nullptr) {
+  auto* popup = FramedPanel<P>(popups, name, size);
+  Text* t = Label(popup->fade.Panel.get(), heading, {0, size.y / 2 - 60}, {size.x - 40, 70}, Style::HeaderSize,
+                  Style::TextOnLight, true);
+  t->gameObject()->name = "Title";
+  if (title) *title = t;
   return popup;
 }
 
@@ -265,19 +273,6 @@ PopupSelectBotLevel* MakeLevels(GameObject* popups) {
   return popup;
 }
 
-// A result popup's frame: the backdrop and the panel, with no title (each result panel brings its own).
-template <class P>
-P* ResultFrame(GameObject* popups, const std::string& name, Vec2 size) {
-  PopupFrame::Parts parts = PopupFrame::Make(popups, name);
-  auto* popup = parts.root->AddComponent<P>();
-  popup->fade.Group = parts.group;
-  popup->fade.Background = Backdrop(parts);
-  popup->fade.Panel = Panel(parts.root, "Panel", {}, size, Style::PanelFill);
-  PopupFrame::RaiseBlocker(parts.che);
-  parts.root->SetActive(false);
-  return popup;
-}
-
 // One result's panel: a badge with its picture, the title and a line under it, hidden until shown.
 GameObject* ResultEntry(GameObject* panel, const std::string& name, const char* icon, const char* title,
                         const char* line, Color accent, float top) {
@@ -291,7 +286,7 @@ GameObject* ResultEntry(GameObject* panel, const std::string& name, const char* 
 }
 
 PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, ChessHomeController* home) {
-  auto* popup = ResultFrame<PopupResultChess>(popups, "PopupResultChess", {600, 640});
+  auto* popup = FramedPanel<PopupResultChess>(popups, "PopupResultChess", {600, 640});
   GameObject* panel = popup->fade.Panel.get();
   // One panel per result, in the order the popup indexes them.
   struct Entry {
@@ -327,7 +322,7 @@ PopupResultChess* MakeResult(GameObject* popups, ChessGameController* game, Ches
 
 // The end of a puzzle: solved or failed, then the same puzzle again or the next one of the chapter.
 PopupPuzzleResult* MakePuzzleResult(GameObject* popups, PopupSelectPuzzle* browser) {
-  auto* popup = ResultFrame<PopupPuzzleResult>(popups, "PopupPuzzleResult", {600, 560});
+  auto* popup = FramedPanel<PopupPuzzleResult>(popups, "PopupPuzzleResult", {600, 560});
   GameObject* panel = popup->fade.Panel.get();
   popup->browser = browser;
   popup->win = ResultEntry(panel, "PuzzleSolved", "chess/ui/win.svg", "PUZZLE SOLVED", "Checkmate!", kTeal, 175);
