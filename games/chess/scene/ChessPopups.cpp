@@ -55,6 +55,11 @@ void ChessPopupFade::Step(GameObject* root, float dt) {
   if (!showing && t >= 1) root->SetActive(false);
 }
 
+void ShowSwitch(const std::array<Ref<GameObject>, 2>& marks, bool on) {
+  if (marks[0]) marks[0]->SetActive(!on);
+  if (marks[1]) marks[1]->SetActive(on);
+}
+
 void ChessPopup::Update() { fade.Step(gameObject(), Time::unscaledDeltaTime()); }
 
 void PopupResultChess::CheckGameOver(int code, const std::string&) { Show(code); }

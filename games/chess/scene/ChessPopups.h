@@ -4,6 +4,7 @@
 // own puzzles).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ struct ChessPopupFade {
   // Advances the fade; false once a hidden popup has finished fading.
   void Step(GameObject* root, float dt);
 };
+
+// A switch of a popup shown by its two marks: [1] while it is on, [0] while it is off.
+void ShowSwitch(const std::array<Ref<GameObject>, 2>& marks, bool on);
 
 class ChessPopup : public Component {
  public:

@@ -5,13 +5,6 @@
 
 namespace twelve::chess {
 
-namespace {
-void ShowRight(const std::array<Ref<GameObject>, 2>& marks, bool on) {
-  if (marks[0]) marks[0]->SetActive(!on);
-  if (marks[1]) marks[1]->SetActive(on);
-}
-}  // namespace
-
 void PopupPuzzleOption::Show() {
   if (game) {
     const auto& r = game->editRights;
@@ -36,10 +29,10 @@ void PopupPuzzleOption::SetMoveFirst() {
 
 void PopupPuzzleOption::Apply() {
   SetMoveFirst();
-  ShowRight(wcKS, wKS);
-  ShowRight(wcQS, wQS);
-  ShowRight(bcKS, bKS);
-  ShowRight(bcQS, bQS);
+  ShowSwitch(wcKS, wKS);
+  ShowSwitch(wcQS, wQS);
+  ShowSwitch(bcKS, bKS);
+  ShowSwitch(bcQS, bQS);
   if (game) {
     game->editBlackToMove = isBlack;
     game->editRights = {wKS, wQS, bKS, bQS};

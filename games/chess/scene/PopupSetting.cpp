@@ -8,11 +8,6 @@
 namespace twelve::chess {
 
 namespace {
-void ShowSwitch(const std::array<Ref<GameObject>, 2>& marks, bool on) {
-  if (marks[0]) marks[0]->SetActive(!on);
-  if (marks[1]) marks[1]->SetActive(on);
-}
-
 int Toggled(const char* key) {
   int value = Prefs::GetInt(key, 1) == 1 ? 0 : 1;
   Prefs::SetInt(key, value);
